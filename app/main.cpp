@@ -1,7 +1,71 @@
+// The download tester: one window that downloads two fixed resources and
+// reports the outcome; with the switch "konsola" the same test runs without a
+// window and prints the outcome.
+#include "KWFunkcje/KWInicjalizacja.h"
+#include "KWFunkcje/Srodowisko.h"
+#include "app/OknoGlowne.h"
+#include "app/TrybKonsolowy.h"
+#include "platforma/Wyjatki.h"
+
 #include <QApplication>
+#include <QCoreApplication>
+#include <exception>
+
+namespace {
+
+// The library's units start after the application object exists (start-up
+// may report through a message box) and stop before it goes.
+class TBiblioteka
+{
+public:
+    TBiblioteka() { kw::Inicjuj(); }
+    ~TBiblioteka() { kw::Finalizuj(); }
+    TBiblioteka(const TBiblioteka&) = delete;
+    TBiblioteka& operator=(const TBiblioteka&) = delete;
+};
+
+constexpr int KodBleduUruchomienia = 1;
+
+// An exception that leaves start-up or the event loop ends the program with
+// its message reported instead of an abort.
+template <class F> int Uruchom(F p_Program)
+{
+    try {
+        return p_Program();
+    } catch (const kw::Exception& e) {
+        kw::ReportStartupError(e.Message());
+    } catch (const std::exception& e) {
+        kw::ReportStartupError(QString::fromUtf8(e.what()));
+    }
+    return KodBleduUruchomienia;
+}
+
+int UruchomOkno(int argc, char** argv)
+{
+    QApplication aplikacja(argc, argv);
+    return Uruchom([] {
+        const TBiblioteka biblioteka;
+        kw::TfrmOknoGlowne okno;
+        okno.show();
+        return QApplication::exec();
+    });
+}
+
+int UruchomKonsole(int argc, char** argv)
+{
+    // A console run never touches widgets, so it needs no display.
+    QCoreApplication aplikacja(argc, argv);
+    return Uruchom([] {
+        const TBiblioteka biblioteka;
+        return kw::UruchomTrybKonsolowy();
+    });
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    if (kw::CzyTrybKonsolowy(argc, argv))
+        return UruchomKonsole(argc, argv);
+    return UruchomOkno(argc, argv);
 }

@@ -1,0 +1,150 @@
+#include "KWFunkcje/KWFunGUI.h"
+
+#include "KWFunkcje/KWMessageForm.h"
+#include "KWFunkcje/KWStrazKlawiatury.h"
+#include "KWFunkcje/Srodowisko.h"
+#include "platforma/Wyjatki.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+namespace kw {
+
+std::atomic<TKWMessageDlgHook> KWMessageDlgHook{nullptr};
+std::atomic<bool> KWMessageDlgSilent{false};
+
+namespace {
+
+int OdpowiedzCicha(TMsgDlgButtons p_Przyciski)
+{
+    if (p_Przyciski.testFlag(TMsgDlgBtn::mbOK))
+        return mrOk;
+    if (p_Przyciski.testFlag(TMsgDlgBtn::mbYes))
+        return mrYes;
+    return mrCancel;
+}
+
+bool CzyAplikacjaOkienkowa()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+int PokazDialog(const QString& p_Tresc, TMsgDlgType p_Typ, TMsgDlgButtons p_Przyciski)
+{
+    // On the heap and watched: the parent may go away while the box is open.
+    QPointer<TKWMessageForm> okno =
+        new TKWMessageForm(p_Tresc, p_Typ, p_Przyciski, QApplication::activeWindow());
+    const int wynik = okno->exec();
+    if (okno.isNull())
+        return mrCancel;
+    delete okno.data();
+    return wynik;
+}
+
+} // namespace
+
+bool CzyWatekGlowny()
+{
+    const QCoreApplication* aplikacja = QCoreApplication::instance();
+    return aplikacja != nullptr && QThread::currentThread() == aplikacja->thread();
+}
+
+void KWWaitForKeyRelease(int p_Key, int p_MaxWaitMs)
+{
+    if (!CzyWatekGlowny())
+        return;
+    TStanKlawiszy& stan = TStanKlawiszy::Instancja();
+    const int kod = TStanKlawiszy::Normalizuj(p_Key);
+    if (!stan.CzyWcisniety(kod))
+        return;
+
+    const TPolykaczWejscia polykacz(stan);
+    {
+        QEventLoop petla;
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &petla, &QEventLoop::quit);
+        QObject::connect(&stan, &TStanKlawiszy::Zwolniony, &petla, [&petla, kod](int p_Zwolniony) {
+            if (p_Zwolniony == kod)
+                petla.quit();
+        });
+        limit.start(p_MaxWaitMs);
+        petla.exec();
+    }
+    // When the bound ran out, the release went to another program: forget the
+    // key, so the next guard does not wait for it again.
+    stan.Zapomnij(kod);
+
+    // Drop what was typed while the key was held and is still queued.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
+}
+
+int KWMessageDlg(const QString& Msg, TMsgDlgType DlgType)
+{
+    return KWMessageDlg(Msg, DlgType, TMsgDlgBtn::mbOK, 0);
+}
+
+int KWMessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons)
+{
+    return KWMessageDlg(Msg, DlgType, Buttons, 0);
+}
+
+int KWMessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx)
+{
+    if (const TKWMessageDlgHook hook = KWMessageDlgHook.load())
+        return hook(Msg, DlgType, Buttons, HelpCtx);
+    if (KWMessageDlgSilent.load())
+        return OdpowiedzCicha(Buttons);
+    KWAssert(CzyWatekGlowny(), QStringLiteral("KWMessageDlg poza głównym wątkiem"));
+    // A console program has no windows: showing one would abort the process.
+    KWAssert(CzyAplikacjaOkienkowa(), QStringLiteral("KWMessageDlg bez aplikacji okienkowej"));
+
+    KWWaitForKeyRelease(Qt::Key_Return);
+    int wynik = mrNone;
+    try {
+        wynik = PokazDialog(Msg, DlgType, Buttons);
+    } catch (...) {
+        KWWaitForKeyRelease(Qt::Key_Return);
+        throw;
+    }
+    KWWaitForKeyRelease(Qt::Key_Return);
+    return wynik;
+}
+
+bool KWInputQuery(const QString& p_Caption, const QString& p_Prompt, QString& p_Value)
+{
+    KWAssert(CzyWatekGlowny() && CzyAplikacjaOkienkowa(),
+             QStringLiteral("KWInputQuery poza głównym wątkiem"));
+    QPointer<QInputDialog> okno = new QInputDialog(QApplication::activeWindow());
+    okno->setInputMode(QInputDialog::TextInput);
+    okno->setWindowTitle(p_Caption);
+    okno->setLabelText(p_Prompt);
+    okno->setTextValue(p_Value);
+    okno->setOkButtonText(QStringLiteral("OK"));
+    okno->setCancelButtonText(QStringLiteral("Anuluj"));
+    const bool potwierdzono = okno->exec() == QDialog::Accepted && !okno.isNull();
+    if (potwierdzono)
+        p_Value = okno->textValue();
+    delete okno.data();
+    return potwierdzono;
+}
+
+void InicjujKWFunGUI()
+{
+    KWMessageDlgSilent = ServiceMode();
+    if (CzyWatekGlowny())
+        TStanKlawiszy::Instancja();
+}
+
+void FinalizujKWFunGUI()
+{
+    if (CzyWatekGlowny())
+        TStanKlawiszy::Usun();
+}
+
+} // namespace kw

@@ -1,0 +1,103 @@
+// Message dialogs and small GUI helpers of the library.
+//
+// Every message box of the system goes through KWMessageDlg. An embedding
+// program (or a test) can take over all dialogs with KWMessageDlgHook; in
+// silent mode (a copy of the service mode, taken when the unit starts) no
+// dialog is shown and a fixed answer comes back. Without either of them,
+// dialogs may be shown on the main thread only.
+//
+// Texts use CR (13) as the line break; only the dialog turns it into a visual
+// line break. Texts are always shown as plain text.
+#pragma once
+
+#include <QFlags>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+
+namespace kw {
+
+enum class TMsgDlgType : std::uint8_t
+{
+    mtWarning = 0,
+    mtError = 1,
+    mtInformation = 2,
+    mtConfirmation = 3,
+    mtCustom = 4,
+};
+
+// One bit per button; the set holding only OK is 4, Yes with No is 3.
+enum class TMsgDlgBtn : std::uint16_t
+{
+    mbYes = 1 << 0,
+    mbNo = 1 << 1,
+    mbOK = 1 << 2,
+    mbCancel = 1 << 3,
+    mbAbort = 1 << 4,
+    mbRetry = 1 << 5,
+    mbIgnore = 1 << 6,
+    mbAll = 1 << 7,
+    mbNoToAll = 1 << 8,
+    mbYesToAll = 1 << 9,
+    mbHelp = 1 << 10,
+    mbClose = 1 << 11,
+};
+Q_DECLARE_FLAGS(TMsgDlgButtons, TMsgDlgBtn)
+
+// Modal results: the code of the button that closed the dialog.
+inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+inline constexpr int mrAbort = 3;
+inline constexpr int mrRetry = 4;
+inline constexpr int mrIgnore = 5;
+inline constexpr int mrYes = 6;
+inline constexpr int mrNo = 7;
+inline constexpr int mrClose = 8;
+inline constexpr int mrHelp = 9;
+inline constexpr int mrAll = 12;
+inline constexpr int mrNoToAll = 13;
+inline constexpr int mrYesToAll = 14;
+
+using TKWMessageDlgHook = int (*)(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
+                                  int HelpCtx);
+
+// When set, every KWMessageDlg call is handed to the hook (on any thread, also
+// in silent mode) and its result is returned.
+extern std::atomic<TKWMessageDlgHook> KWMessageDlgHook;
+
+// When true (and no hook is set) no dialog is shown: the answer is OK when the
+// buttons hold OK, else Yes when they hold Yes, else Cancel.
+extern std::atomic<bool> KWMessageDlgSilent;
+
+// Shows a modal message box centred on the screen and returns the modal result
+// of the pressed button. Raises EAssertionFailed when called off the main
+// thread without a hook and outside silent mode.
+int KWMessageDlg(const QString& Msg, TMsgDlgType DlgType);
+int KWMessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons);
+int KWMessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx);
+
+// One-line input box pre-filled with p_Value. Returns true when the user
+// confirmed; only then is p_Value replaced by the edited text. Main thread only.
+bool KWInputQuery(const QString& p_Caption, const QString& p_Prompt, QString& p_Value);
+
+// Keyboard guard: when the key is held down (as seen by the application's key
+// events), waits for its release in a local event loop while swallowing user
+// input, then drops the keyboard input still queued, so that a key held or
+// typed ahead never reaches the next window. Gives up after p_MaxWaitMs when no
+// release arrives. Main thread only; elsewhere it does nothing.
+inline constexpr int KWDomyslnyLimitCzekaniaNaKlawisz = 2000;
+void KWWaitForKeyRelease(int p_Key, int p_MaxWaitMs = KWDomyslnyLimitCzekaniaNaKlawisz);
+
+// True on the thread that runs the application's event loop (false when no
+// application object exists).
+bool CzyWatekGlowny();
+
+// Unit start-up and shutdown (called by kw::Inicjuj / kw::Finalizuj): silent
+// mode is copied from the service mode, and the key tracker is installed.
+void InicjujKWFunGUI();
+void FinalizujKWFunGUI();
+
+} // namespace kw
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(kw::TMsgDlgButtons)

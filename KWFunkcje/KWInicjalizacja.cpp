@@ -1,0 +1,77 @@
+#include "KWFunkcje/KWInicjalizacja.h"
+
+#include "KWFunkcje/KWFunGUI.h"
+#include "KWFunkcje/Srodowisko.h"
+// UNIT HEADERS: one include per unit of the table below.
+#include "KWFunkcje/PrzesylaczPliku.h"
+#include "KWFunkcje/UstawieniaPolaczenia.h"
+
+#include <cstddef>
+#include <iterator>
+
+namespace kw {
+
+namespace {
+
+struct TJednostka
+{
+    void (*Inicjuj)();
+    void (*Finalizuj)();
+};
+
+// The units in start-up order; shutdown runs from the bottom up. Order:
+// environment, message dialogs, connection settings, TLS check, transfer unit.
+const TJednostka Jednostki[] = {
+    {static_cast<void (*)()>(&InicjujSrodowisko), &FinalizujSrodowisko},
+    {&InicjujKWFunGUI, &FinalizujKWFunGUI},
+    // UNITS: one line per unit below, {InicjujX, FinalizujX} in the order above
+    // (FinalizujX may be nullptr), with the unit's header included at the top.
+    {&InicjujUstawieniaPolaczenia, &FinalizujUstawieniaPolaczenia},
+    {&InicjujSprawdzanieSSL, nullptr},
+    {&InicjujPrzesylaczPliku, &FinalizujPrzesylaczPliku},
+};
+
+int Licznik = 0;
+
+void FinalizujOd(std::size_t p_Liczba)
+{
+    while (p_Liczba > 0) {
+        --p_Liczba;
+        if (Jednostki[p_Liczba].Finalizuj != nullptr)
+            Jednostki[p_Liczba].Finalizuj();
+    }
+}
+
+} // namespace
+
+void Inicjuj()
+{
+    if (Licznik++ > 0)
+        return;
+    std::size_t uruchomione = 0;
+    try {
+        for (const TJednostka& jednostka : Jednostki) {
+            jednostka.Inicjuj();
+            ++uruchomione;
+        }
+    } catch (...) {
+        // A failed start leaves nothing half started.
+        FinalizujOd(uruchomione);
+        Licznik = 0;
+        throw;
+    }
+}
+
+void Finalizuj()
+{
+    if (Licznik == 0 || --Licznik > 0)
+        return;
+    FinalizujOd(std::size(Jednostki));
+}
+
+int LicznikInicjalizacji()
+{
+    return Licznik;
+}
+
+} // namespace kw

@@ -1,0 +1,241 @@
+#include "KWFunkcje/KWMessageForm.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace kw {
+
+namespace {
+
+struct TOpisPrzycisku
+{
+    TMsgDlgBtn Przycisk;
+    const char* Tekst;
+    int Wynik;
+};
+
+// The order in which buttons are laid out, left to right.
+constexpr TOpisPrzycisku OpisyPrzyciskow[] = {
+    {TMsgDlgBtn::mbYes, "&Tak", mrYes},
+    {TMsgDlgBtn::mbNo, "&Nie", mrNo},
+    {TMsgDlgBtn::mbOK, "OK", mrOk},
+    {TMsgDlgBtn::mbCancel, "Anuluj", mrCancel},
+    {TMsgDlgBtn::mbAbort, "Prze&rwij", mrAbort},
+    {TMsgDlgBtn::mbRetry, "Ponów p&róbę", mrRetry},
+    {TMsgDlgBtn::mbIgnore, "&Ignoruj", mrIgnore},
+    {TMsgDlgBtn::mbAll, "&Wszystkie", mrAll},
+    {TMsgDlgBtn::mbNoToAll, "Nie na wszystkie", mrNoToAll},
+    {TMsgDlgBtn::mbYesToAll, "Tak na wszystkie", mrYesToAll},
+    // No help system exists: the button stays and does not close the box.
+    {TMsgDlgBtn::mbHelp, "&Pomoc", mrNone},
+    {TMsgDlgBtn::mbClose, "&Zamknij", mrClose},
+};
+
+constexpr int SzerokoscPrzycisku = 75;
+constexpr int WysokoscPrzycisku = 25;
+constexpr int RozmiarIkony = 32;
+
+bool CzyEnter(int p_Key)
+{
+    return p_Key == Qt::Key_Return || p_Key == Qt::Key_Enter;
+}
+
+QScreen* EkranDialogu(const QWidget* p_Rodzic)
+{
+    if (p_Rodzic != nullptr && p_Rodzic->screen() != nullptr)
+        return p_Rodzic->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+TKWMessageForm::TKWMessageForm(const QString& p_Tresc, TMsgDlgType p_Typ, TMsgDlgButtons p_Przyciski,
+                               QWidget* p_Rodzic)
+    : QDialog(p_Rodzic)
+{
+    setWindowTitle(Tytul(p_Typ));
+    setModal(true);
+
+    FTresc = new QLabel(this);
+    FTresc->setObjectName(QStringLiteral("Tresc"));
+    FTresc->setTextFormat(Qt::PlainText);
+    FTresc->setText(TekstDoWyswietlenia(p_Tresc));
+    // Wrap long lines at half the screen width, as the platform's box does.
+    const QScreen* ekran = EkranDialogu(p_Rodzic);
+    const int szerokoscMaks = ekran != nullptr ? ekran->availableGeometry().width() / 2 : 640;
+    const QRect potrzebny = FTresc->fontMetrics().boundingRect(QRect(0, 0, szerokoscMaks, 1 << 20),
+                                                               Qt::TextWordWrap, FTresc->text());
+    FTresc->setWordWrap(true);
+    FTresc->setMinimumWidth(potrzebny.width());
+
+    auto* gora = new QHBoxLayout;
+    if (QLabel* ikona = UtworzIkone(p_Typ))
+        gora->addWidget(ikona, 0, Qt::AlignTop);
+    gora->addWidget(FTresc, 1);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addLayout(gora);
+    uklad->addSpacing(8);
+    UtworzPrzyciski(p_Przyciski);
+    auto* dol = new QHBoxLayout;
+    dol->addStretch();
+    for (const TOpisPrzycisku& opis : OpisyPrzyciskow) {
+        if (QPushButton* przycisk = Przycisk(opis.Przycisk))
+            dol->addWidget(przycisk);
+    }
+    dol->addStretch();
+    uklad->addLayout(dol);
+    uklad->setSizeConstraint(QLayout::SetFixedSize);
+
+    WyznaczDomyslnyIAnuluj(p_Przyciski);
+    Wysrodkuj();
+}
+
+QString TKWMessageForm::Tytul(TMsgDlgType p_Typ)
+{
+    switch (p_Typ) {
+    case TMsgDlgType::mtWarning:
+        return QStringLiteral("UWAGA!");
+    case TMsgDlgType::mtError:
+        return QStringLiteral("Błąd");
+    case TMsgDlgType::mtInformation:
+        return QStringLiteral("Informacja");
+    case TMsgDlgType::mtConfirmation:
+        return QStringLiteral("Potwierdź");
+    case TMsgDlgType::mtCustom:
+        break;
+    }
+    return QGuiApplication::applicationDisplayName();
+}
+
+QString TKWMessageForm::TekstDoWyswietlenia(const QString& p_Tresc)
+{
+    QString tekst = p_Tresc;
+    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    tekst.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return tekst;
+}
+
+QString TKWMessageForm::Tresc() const
+{
+    return FTresc->text();
+}
+
+QPushButton* TKWMessageForm::Przycisk(TMsgDlgBtn p_Przycisk) const
+{
+    return FPrzyciski.value(p_Przycisk, nullptr);
+}
+
+QLabel* TKWMessageForm::UtworzIkone(TMsgDlgType p_Typ)
+{
+    QStyle::StandardPixmap rodzaj;
+    switch (p_Typ) {
+    case TMsgDlgType::mtWarning:
+        rodzaj = QStyle::SP_MessageBoxWarning;
+        break;
+    case TMsgDlgType::mtError:
+        rodzaj = QStyle::SP_MessageBoxCritical;
+        break;
+    case TMsgDlgType::mtInformation:
+        rodzaj = QStyle::SP_MessageBoxInformation;
+        break;
+    case TMsgDlgType::mtConfirmation:
+        rodzaj = QStyle::SP_MessageBoxQuestion;
+        break;
+    default:
+        return nullptr;
+    }
+    auto* ikona = new QLabel(this);
+    ikona->setObjectName(QStringLiteral("Ikona"));
+    ikona->setPixmap(style()->standardIcon(rodzaj, nullptr, this).pixmap(RozmiarIkony, RozmiarIkony));
+    return ikona;
+}
+
+void TKWMessageForm::UtworzPrzyciski(TMsgDlgButtons p_Przyciski)
+{
+    for (const TOpisPrzycisku& opis : OpisyPrzyciskow) {
+        if (!p_Przyciski.testFlag(opis.Przycisk))
+            continue;
+        auto* przycisk = new QPushButton(QString::fromUtf8(opis.Tekst), this);
+        przycisk->setMinimumSize(SzerokoscPrzycisku, WysokoscPrzycisku);
+        // As on the platform, Enter presses the focused button.
+        przycisk->setAutoDefault(true);
+        przycisk->installEventFilter(this);
+        const int wynik = opis.Wynik;
+        if (wynik != mrNone)
+            connect(przycisk, &QPushButton::clicked, this, [this, wynik] { done(wynik); });
+        FPrzyciski.insert(opis.Przycisk, przycisk);
+    }
+}
+
+void TKWMessageForm::WyznaczDomyslnyIAnuluj(TMsgDlgButtons p_Przyciski)
+{
+    for (const TMsgDlgBtn kandydat : {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbYes, TMsgDlgBtn::mbRetry}) {
+        if (p_Przyciski.testFlag(kandydat)) {
+            FDomyslny = Przycisk(kandydat);
+            break;
+        }
+    }
+    if (FDomyslny == nullptr) {
+        for (const TOpisPrzycisku& opis : OpisyPrzyciskow) {
+            if ((FDomyslny = Przycisk(opis.Przycisk)) != nullptr)
+                break;
+        }
+    }
+    if (FDomyslny != nullptr) {
+        FDomyslny->setDefault(true);
+        FDomyslny->setFocus();
+    }
+
+    const TMsgDlgBtn anuluj = p_Przyciski.testFlag(TMsgDlgBtn::mbCancel) ? TMsgDlgBtn::mbCancel
+                              : p_Przyciski.testFlag(TMsgDlgBtn::mbNo)   ? TMsgDlgBtn::mbNo
+                                                                         : TMsgDlgBtn::mbOK;
+    FAnuluj = Przycisk(anuluj);
+}
+
+void TKWMessageForm::Wysrodkuj()
+{
+    const QScreen* ekran = EkranDialogu(parentWidget());
+    if (ekran == nullptr)
+        return;
+    adjustSize();
+    QRect obszar = rect();
+    obszar.moveCenter(ekran->availableGeometry().center());
+    move(obszar.topLeft());
+}
+
+void TKWMessageForm::reject()
+{
+    done(mrCancel);
+}
+
+void TKWMessageForm::keyPressEvent(QKeyEvent* p_Zdarzenie)
+{
+    if (p_Zdarzenie->key() == Qt::Key_Escape && p_Zdarzenie->modifiers() == Qt::NoModifier) {
+        if (FAnuluj != nullptr)
+            FAnuluj->click();
+        p_Zdarzenie->accept();
+        return;
+    }
+    QDialog::keyPressEvent(p_Zdarzenie);
+}
+
+bool TKWMessageForm::eventFilter(QObject* p_Obiekt, QEvent* p_Zdarzenie)
+{
+    // A held Enter must not press a button: only a fresh press counts.
+    if (p_Zdarzenie->type() == QEvent::KeyPress) {
+        const auto* klawisz = static_cast<const QKeyEvent*>(p_Zdarzenie);
+        if (klawisz->isAutoRepeat() && CzyEnter(klawisz->key()))
+            return true;
+    }
+    return QDialog::eventFilter(p_Obiekt, p_Zdarzenie);
+}
+
+} // namespace kw

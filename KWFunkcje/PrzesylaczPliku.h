@@ -1,0 +1,146 @@
+// The transfer service: downloads and uploads over HTTP(S) on a worker thread.
+//
+// Every entry returns one text: empty on success, otherwise a Polish message
+// (CR line breaks) that can be shown to the user as it stands. Transfer errors
+// never escape as exceptions; only a failure of the service itself does (its
+// message then begins with "błąd przesyłania pliku:" + CR).
+//
+// The calling thread blocks for the whole call. With a progress callback it
+// wakes once a second and calls it on its own thread; the callback may abort.
+// Lists of addresses and files are texts with one item per line.
+#pragma once
+
+#include "KWKontrolki/TypyOpcjeInternetowe.h"
+#include "platforma/DataCzas.h"
+
+#include <QSemaphore>
+#include <QString>
+
+#include <functional>
+
+namespace kw {
+
+class TStream;
+class TWatekPrzesylacza;
+
+enum class TStatusPrzesylacza : quint8
+{
+    swInicjowany = 0,   // created, or the next item is being prepared
+    swPrzesyla = 1,     // a body is being transferred
+    swPrzerwany = 2,    // aborted by the caller
+    swBlad = 3,         // ended with an error
+    swKoniecSukces = 4, // every item succeeded
+};
+
+// Direction of the current body (TDaneStatusu::WorkMode).
+enum class TWorkMode : quint8
+{
+    wmRead = 0, // download
+    wmWrite = 1 // upload
+};
+
+// The status record of a transfer, handed to progress callbacks as a copy.
+struct TDaneStatusu
+{
+    TStatusPrzesylacza StatusPrzesylacza = TStatusPrzesylacza::swInicjowany;
+    TWorkMode WorkMode = TWorkMode::wmRead;
+    qint64 WorkCountMax = 0; // bytes announced for the current body; 0: unknown
+    qint64 WorkCount = 0;    // bytes of the current body so far (as on the wire)
+    quint8 Status = 0;       // connection status: 0 resolving ... 4 disconnected
+    QString StatusText;
+    QString Zrodlo;            // source of the current item
+    QString Cel;               // destination of the current item
+    double Transfer = 0;       // KB/s between the last two work events
+    TDateTime CzasDoKonca = 0; // estimated time to completion, in days
+};
+
+// Called with the current status; set Przerwij to true to abort the transfer.
+using TPostepPrzesylacza = std::function<void(const TDaneStatusu& DaneStatusu, bool& Przerwij)>;
+
+// Carries one call at a time; not for use by two threads at once.
+class TPrzesylaczPlikow
+{
+public:
+    TPrzesylaczPlikow();
+    ~TPrzesylaczPlikow();
+    TPrzesylaczPlikow(const TPrzesylaczPlikow&) = delete;
+    TPrzesylaczPlikow& operator=(const TPrzesylaczPlikow&) = delete;
+
+    // Downloads the addresses of p_Zrodlo into the files of p_Cel (same count
+    // and order). Login and password go to the server (empty: none). Only-if-
+    // newer skips files whose local copy is current. On failure or abort every
+    // file of p_Cel is deleted.
+    QString PobierzPlik(const QString& p_Zrodlo, const QString& p_Cel,
+                        const TPostepPrzesylacza& p_PostepPrzesylania, const QString& p_Login,
+                        const QString& p_Haslo, bool p_PobierzTylkoGdyNowszy, bool p_ObslugaKompresji);
+    // Downloads the one address p_Zrodlo into p_Strumien from position 0; the
+    // stream is not emptied first.
+    QString PobierzPlikDoStrumienia(const QString& p_Zrodlo, TStream& p_Strumien,
+                                    const TPostepPrzesylacza& p_PostepPrzesylania, bool p_ObslugaKompresji,
+                                    const QString& p_Login = {}, const QString& p_Haslo = {});
+    // Uploads the files of p_Zrodlo to the addresses of p_Cel with PUT.
+    QString WyslijPlik(const QString& p_Zrodlo, const QString& p_Cel,
+                       const TPostepPrzesylacza& p_PostepPrzesylania, bool p_ObslugaKompresji,
+                       const QString& p_Login = {}, const QString& p_Haslo = {});
+
+    // The process-wide connection settings as they stood at creation, with the
+    // system's proxy filled in.
+    TUstawieniaProxy UstawieniaProxy;
+
+private:
+    using TUruchomienie = std::function<void(TWatekPrzesylacza&)>;
+
+    QString PobierzZLustrem(const QString& p_Zrodlo,
+                            const std::function<QString(const QString&)>& p_Przeslij);
+    QString WykonajPrzeslanie(const QString& p_Zrodlo, const QString& p_Cel, TWorkMode p_Kierunek,
+                              bool p_ObslugaKompresji, const QString& p_Login, const QString& p_Haslo,
+                              bool p_PobierzTylkoGdyNowszy);
+    QString WykonajPrzeslanieStrumienia(const QString& p_Zrodlo, TStream& p_Strumien, bool p_ObslugaKompresji,
+                                        const QString& p_Login, const QString& p_Haslo);
+    // Runs one worker to its end; answers its final status record.
+    TDaneStatusu Przeprowadz(TWatekPrzesylacza& p_Watek, const TUruchomienie& p_Uruchom,
+                             QString& p_TrescWyjatku);
+    void RozpocznijWywolanie(const TPostepPrzesylacza& p_PostepPrzesylania);
+    void ZglosPostep();
+    int OdstepSprawdzania() const;
+
+    QSemaphore FSemafor;
+    TPostepPrzesylacza FPostepPrzesylania;
+    TWatekPrzesylacza* FWatekPrzesylacza = nullptr;
+    TStatusPrzesylacza FStatus = TStatusPrzesylacza::swInicjowany;
+};
+
+// Each creates its own TPrzesylaczPlikow for the call. In offline mode they
+// answer "włączony tryb offline" at once, without network access.
+QString PobierzPlikZSieci(const QString& p_Zrodlo, const QString& p_Cel,
+                          const TPostepPrzesylacza& p_PostepPrzesylania, const QString& p_Login,
+                          const QString& p_Haslo, bool p_PobierzTylkoGdyNowszy, bool p_ObslugaKompresji);
+QString PobierzStrumienZSieci(const QString& p_Zrodlo, TStream& p_Strumien,
+                              const TPostepPrzesylacza& p_PostepPrzesylania, bool p_ObslugaKompresji,
+                              const QString& p_Login = {}, const QString& p_Haslo = {});
+QString WyslijPlikDoSieci(const QString& p_Zrodlo, const QString& p_Cel,
+                          const TPostepPrzesylacza& p_PostepPrzesylania, bool p_ObslugaKompresji,
+                          const QString& p_Login = {}, const QString& p_Haslo = {});
+
+// The download tester's entry: downloads Adres into Strumien and leaves the
+// stream at position 0 (in offline mode the stream is not touched). Naglowek
+// and CzasDoPokazania are for the progress window; until it exists every
+// download takes the silent path.
+QString PobierzDoStrumienia(const QString& Adres, TStream& Strumien, const QString& Login,
+                            const QString& Haslo, const QString& Naglowek, bool ObslugaKompresji,
+                            int CzasDoPokazania);
+
+// Deletes every file named in the list (one per line); failures are ignored.
+void UsunPliki(const QString& p_Pliki);
+
+// The mirror rule: an address on the web-server host (SerwerWWW, any case) is
+// also served by the update host under "/download".
+bool CzyAdresSerweraWWW(const QString& p_Adres);
+QString ZamienNaSerwerLustrzany(const QString& p_Adres);
+
+// Unit start (libcurl's global state, SIGPIPE ignored, the list of files
+// downloaded with only-if-newer) and end (after every worker has ended).
+void InicjujPrzesylaczPliku();
+void FinalizujPrzesylaczPliku();
+
+} // namespace kw

@@ -1,0 +1,552 @@
+#include "KWFunkcje/PrzesylaczPliku/KlientHttp.h"
+
+#include "KWFunkcje/PrzesylaczPliku/BledyKlienta.h"
+#include "KWFunkcje/PrzesylaczPliku/TekstyBledow.h"
+#include "KWFunkcje/PrzesylaczPliku/TekstyStatusu.h"
+#include "KWFunkcje/UstawieniaPolaczenia.h"
+#include "platforma/Strumienie.h"
+
+#include <QFile>
+#include <QUrl>
+
+#include <curl/curl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <exception>
+
+namespace kw {
+
+namespace {
+
+using Zegar = std::chrono::steady_clock;
+
+// The most memory a server's announced size may reserve ahead of the data.
+constexpr qint64 NajwiekszaRezerwacja = qint64{1} << 30;
+// Receive buffer: the size the curl tool reads with.
+constexpr long RozmiarBufora = 100 * 1024;
+
+enum class TRodzajZadania
+{
+    Get,
+    Put,
+    Head
+};
+
+struct TUsuwaczUchwytu
+{
+    void operator()(CURL* p_Uchwyt) const { curl_easy_cleanup(p_Uchwyt); }
+};
+
+struct TUsuwaczListy
+{
+    void operator()(curl_slist* p_Lista) const { curl_slist_free_all(p_Lista); }
+};
+
+bool PonizejTls12(TWersjaSSL p_Wersja)
+{
+    return p_Wersja == TWersjaSSL::sslvTLSv1_1 || p_Wersja == TWersjaSSL::sslvTLSv1 ||
+           p_Wersja == TWersjaSSL::sslvSSLv2;
+}
+
+long WersjaDlaCurl(TWersjaSSL p_Wersja)
+{
+    if (p_Wersja == TWersjaSSL::sslvTLSv1_2)
+        return static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2);
+    return CURL_SSLVERSION_TLSv1_2;
+}
+
+// The address as libcurl wants it: spaces and non-ASCII percent-encoded.
+QByteArray AdresDlaCurl(const QString& p_Adres)
+{
+    bool Proste = true;
+    for (const QChar Znak : p_Adres)
+        Proste = Proste && Znak.unicode() > 0x20 && Znak.unicode() < 0x7F;
+    return Proste ? p_Adres.toLatin1() : QUrl(p_Adres, QUrl::TolerantMode).toEncoded();
+}
+
+// A host for CURLOPT_PROXY: an IPv6 literal needs its brackets.
+QByteArray HostDlaCurl(const QString& p_Host)
+{
+    if (p_Host.contains(u':') && !p_Host.startsWith(u'['))
+        return '[' + p_Host.toUtf8() + ']';
+    return p_Host.toUtf8();
+}
+
+int PortProxy(const QString& p_Port)
+{
+    bool Liczba = false;
+    const int Port = p_Port.trimmed().toInt(&Liczba);
+    return Liczba && Port >= 1 && Port <= 65535 ? Port : 80;
+}
+
+// The user name an NTLM proxy gets: "domain\user" loses its domain.
+QString UzytkownikNtlm(const QString& p_Uzytkownik)
+{
+    return p_Uzytkownik.mid(p_Uzytkownik.indexOf(u'\\') + 1);
+}
+
+} // namespace
+
+struct TKlientHttp::TDane
+{
+    TDane(IZdarzeniaKlienta& p_Zdarzenia, const std::atomic<bool>& p_Przerwano)
+        : Zdarzenia(p_Zdarzenia), Przerwano(p_Przerwano)
+    {}
+
+    IZdarzeniaKlienta& Zdarzenia;
+    const std::atomic<bool>& Przerwano;
+    std::unique_ptr<CURL, TUsuwaczUchwytu> Uchwyt;
+    std::unique_ptr<curl_slist, TUsuwaczListy> Naglowki;
+    char BuforBledu[CURL_ERROR_SIZE] = {};
+    TKonfiguracjaKlienta Konfiguracja;
+
+    // State of the running request.
+    TRodzajZadania Rodzaj = TRodzajZadania::Get;
+    TStream* Strumien = nullptr;
+    qint64 PoczatekStrumienia = 0;
+    int Kod = 0;
+    QString LiniaStatusu;
+    bool Przekierowanie = false;
+    qint64 DlugoscTresci = -1;
+    // The request went out on a ready connection: from here on silence counts
+    // against the read time-out, and a libcurl time-out is a read time-out.
+    bool Wyslane = false;
+    bool CzasDanychMinal = false;
+    Zegar::time_point OstatniaAktywnosc;
+    qint64 OstatniLicznik = 0;
+    std::exception_ptr BladWywolania;
+    qint64 OstatniaZmiana = -1;
+
+    void Aktywnosc() { OstatniaAktywnosc = Zegar::now(); }
+
+    template <typename T> void Ustaw(CURLoption p_Opcja, T p_Wartosc)
+    {
+        const CURLcode Wynik = curl_easy_setopt(Uchwyt.get(), p_Opcja, p_Wartosc);
+        if (Wynik != CURLE_OK)
+            throw EBladKlientaHttp(QString::fromUtf8(curl_easy_strerror(Wynik)));
+    }
+    void UstawTekst(CURLoption p_Opcja, const QString& p_Wartosc)
+    {
+        const QByteArray Utf8 = p_Wartosc.toUtf8();
+        Ustaw(p_Opcja, Utf8.constData()); // libcurl copies option strings
+    }
+
+    void UstawProxy();
+    void UstawZdarzenia();
+    void Wykonaj(TRodzajZadania p_Rodzaj, const QString& p_Adres, TStream* p_Strumien);
+    [[noreturn]] void ZglosBlad(CURLcode p_Kod);
+    void KoniecNaglowkow();
+
+    // A callback must not let an exception cross libcurl: it is kept here and
+    // raised again once curl_easy_perform has returned.
+    template <typename F, typename W> W Chron(F p_Funkcja, W p_WartoscBledu) noexcept
+    {
+        try {
+            return p_Funkcja();
+        } catch (...) {
+            if (!BladWywolania)
+                BladWywolania = std::current_exception();
+            return p_WartoscBledu;
+        }
+    }
+
+    static size_t NaglowekCb(char* p_Bufor, size_t p_Rozmiar, size_t p_Liczba, void* p_Dane);
+    static size_t ZapisCb(char* p_Bufor, size_t p_Rozmiar, size_t p_Liczba, void* p_Dane);
+    static size_t OdczytCb(char* p_Bufor, size_t p_Rozmiar, size_t p_Liczba, void* p_Dane);
+    static int PrzewinCb(void* p_Dane, curl_off_t p_Przesuniecie, int p_Skad);
+    static int PostepCb(void* p_Dane, curl_off_t p_DlCalosc, curl_off_t p_DlTeraz, curl_off_t p_UlCalosc,
+                        curl_off_t p_UlTeraz);
+    static int PrzedZadaniemCb(void* p_Dane, char* p_IpSerwera, char* p_IpLokalne, int p_PortSerwera,
+                               int p_PortLokalny);
+    static int GniazdoCb(void* p_Dane, curl_socket_t p_Gniazdo, curlsocktype p_Cel);
+    static int ZamknijGniazdoCb(void* p_Dane, curl_socket_t p_Gniazdo);
+};
+
+// --- libcurl callbacks ---------------------------------------------------------
+
+size_t TKlientHttp::TDane::NaglowekCb(char* p_Bufor, size_t p_Rozmiar, size_t p_Liczba, void* p_Dane)
+{
+    TDane& D = *static_cast<TDane*>(p_Dane);
+    const size_t Dlugosc = p_Rozmiar * p_Liczba;
+    return D.Chron(
+        [&] {
+            D.Aktywnosc();
+            const QByteArray Linia = QByteArray(p_Bufor, static_cast<qsizetype>(Dlugosc)).trimmed();
+            if (Linia.startsWith("HTTP/")) {
+                D.LiniaStatusu = QString::fromLatin1(Linia);
+                D.Kod = Linia.split(' ').value(1).toInt();
+                D.Przekierowanie = false;
+                D.DlugoscTresci = -1;
+            } else if (Linia.isEmpty()) {
+                D.KoniecNaglowkow();
+            } else {
+                const qsizetype Dwukropek = Linia.indexOf(':');
+                const QByteArray Nazwa = Linia.left(Dwukropek).trimmed().toLower();
+                if (Nazwa == "location")
+                    D.Przekierowanie = true;
+                else if (Nazwa == "content-length")
+                    D.DlugoscTresci = Linia.mid(Dwukropek + 1).trimmed().toLongLong();
+            }
+            return Dlugosc;
+        },
+        size_t{0});
+}
+
+void TKlientHttp::TDane::KoniecNaglowkow()
+{
+    const bool Informacyjna = Kod >= 100 && Kod < 200;
+    const bool Przekierowana = Kod >= 300 && Kod < 400 && Przekierowanie;
+    if (Informacyjna || Przekierowana || Rodzaj != TRodzajZadania::Get)
+        return;
+    const qint64 Rozmiar = DlugoscTresci > 0 ? DlugoscTresci : 0;
+    OstatniLicznik = 0;
+    Zdarzenia.PoczatekPracy(Rozmiar);
+    // Room for the announced body at once, instead of growing step by step;
+    // an announcement beyond the limit is not believed in advance.
+    auto* Pamiec = dynamic_cast<TMemoryStream*>(Strumien);
+    if (Pamiec != nullptr && Kod < 400 && Rozmiar > 0 && Rozmiar <= NajwiekszaRezerwacja &&
+        Pamiec->Capacity() < Pamiec->Position() + Rozmiar)
+        Pamiec->SetCapacity(Pamiec->Position() + Rozmiar);
+}
+
+size_t TKlientHttp::TDane::ZapisCb(char* p_Bufor, size_t p_Rozmiar, size_t p_Liczba, void* p_Dane)
+{
+    TDane& D = *static_cast<TDane*>(p_Dane);
+    const size_t Dlugosc = p_Rozmiar * p_Liczba;
+    return D.Chron(
+        [&]() -> size_t {
+            D.Aktywnosc();
+            if (D.Przerwano.load())
+                return 0;
+            // An error body never reaches the target, nor does the answer to a PUT.
+            if (D.Kod >= 400 || D.Rodzaj != TRodzajZadania::Get)
+                return Dlugosc;
+            D.Strumien->WriteBuffer(p_Bufor, static_cast<qint64>(Dlugosc));
+            return Dlugosc;
+        },
+        size_t{0});
+}
+
+size_t TKlientHttp::TDane::OdczytCb(char* p_Bufor, size_t p_Rozmiar, size_t p_Liczba, void* p_Dane)
+{
+    TDane& D = *static_cast<TDane*>(p_Dane);
+    return D.Chron(
+        [&]() -> size_t {
+            D.Aktywnosc();
+            if (D.Przerwano.load())
+                return CURL_READFUNC_ABORT;
+            return static_cast<size_t>(D.Strumien->Read(p_Bufor, static_cast<qint64>(p_Rozmiar * p_Liczba)));
+        },
+        size_t{CURL_READFUNC_ABORT});
+}
+
+int TKlientHttp::TDane::PrzewinCb(void* p_Dane, curl_off_t p_Przesuniecie, int p_Skad)
+{
+    TDane& D = *static_cast<TDane*>(p_Dane);
+    if (p_Skad != SEEK_SET)
+        return CURL_SEEKFUNC_CANTSEEK;
+    return D.Chron(
+        [&] {
+            D.Strumien->SetPosition(D.PoczatekStrumienia + p_Przesuniecie);
+            return CURL_SEEKFUNC_OK;
+        },
+        CURL_SEEKFUNC_FAIL);
+}
+
+int TKlientHttp::TDane::PostepCb(void* p_Dane, curl_off_t, curl_off_t p_DlTeraz, curl_off_t,
+                                 curl_off_t p_UlTeraz)
+{
+    TDane& D = *static_cast<TDane*>(p_Dane);
+    return D.Chron(
+        [&] {
+            if (D.Przerwano.load())
+                return 1;
+            // libcurl also calls here while nothing moves; only a changed count is work.
+            const qint64 Licznik = D.Rodzaj == TRodzajZadania::Put ? p_UlTeraz : p_DlTeraz;
+            if (Licznik != D.OstatniLicznik) {
+                D.OstatniLicznik = Licznik;
+                D.Aktywnosc();
+                D.Zdarzenia.Praca(Licznik);
+            }
+            const auto Cisza = Zegar::now() - D.OstatniaAktywnosc;
+            if (D.Wyslane && Cisza > std::chrono::milliseconds(D.Konfiguracja.CzasNaDane)) {
+                D.CzasDanychMinal = true;
+                return 1;
+            }
+            return 0;
+        },
+        1);
+}
+
+int TKlientHttp::TDane::PrzedZadaniemCb(void* p_Dane, char*, char*, int, int)
+{
+    TDane& D = *static_cast<TDane*>(p_Dane);
+    return D.Chron(
+        [&] {
+            D.Wyslane = true;
+            D.Aktywnosc();
+            D.Zdarzenia.ZmianaStatusu(hsConnected);
+            if (D.Rodzaj == TRodzajZadania::Put) {
+                D.OstatniLicznik = 0;
+                D.Zdarzenia.PoczatekPracy(D.Strumien->Size() - D.PoczatekStrumienia);
+            }
+            return CURL_PREREQFUNC_OK;
+        },
+        CURL_PREREQFUNC_ABORT);
+}
+
+int TKlientHttp::TDane::GniazdoCb(void* p_Dane, curl_socket_t, curlsocktype p_Cel)
+{
+    TDane& D = *static_cast<TDane*>(p_Dane);
+    return D.Chron(
+        [&] {
+            if (p_Cel == CURLSOCKTYPE_IPCXN) {
+                D.Wyslane = false;
+                D.Zdarzenia.ZmianaStatusu(hsConnecting);
+            }
+            return CURL_SOCKOPT_OK;
+        },
+        CURL_SOCKOPT_ERROR);
+}
+
+int TKlientHttp::TDane::ZamknijGniazdoCb(void* p_Dane, curl_socket_t p_Gniazdo)
+{
+    TDane& D = *static_cast<TDane*>(p_Dane);
+    // Also called from curl_easy_cleanup, where nothing could take an error
+    // further: a failed status report must not keep the socket open.
+    D.Chron([&] { return (D.Zdarzenia.ZmianaStatusu(hsDisconnecting), 0); }, 0);
+    const int Wynik = close(p_Gniazdo);
+    D.Chron([&] { return (D.Zdarzenia.ZmianaStatusu(hsDisconnected), 0); }, 0);
+    return Wynik;
+}
+
+// --- configuration ---------------------------------------------------------------
+
+void TKlientHttp::TDane::UstawZdarzenia()
+{
+    Ustaw(CURLOPT_HEADERFUNCTION, &NaglowekCb);
+    Ustaw(CURLOPT_HEADERDATA, this);
+    Ustaw(CURLOPT_WRITEFUNCTION, &ZapisCb);
+    Ustaw(CURLOPT_WRITEDATA, this);
+    Ustaw(CURLOPT_READFUNCTION, &OdczytCb);
+    Ustaw(CURLOPT_READDATA, this);
+    Ustaw(CURLOPT_SEEKFUNCTION, &PrzewinCb);
+    Ustaw(CURLOPT_SEEKDATA, this);
+    Ustaw(CURLOPT_NOPROGRESS, 0L);
+    Ustaw(CURLOPT_XFERINFOFUNCTION, &PostepCb);
+    Ustaw(CURLOPT_XFERINFODATA, this);
+    Ustaw(CURLOPT_PREREQFUNCTION, &PrzedZadaniemCb);
+    Ustaw(CURLOPT_PREREQDATA, this);
+    Ustaw(CURLOPT_SOCKOPTFUNCTION, &GniazdoCb);
+    Ustaw(CURLOPT_SOCKOPTDATA, this);
+    Ustaw(CURLOPT_CLOSESOCKETFUNCTION, &ZamknijGniazdoCb);
+    Ustaw(CURLOPT_CLOSESOCKETDATA, this);
+}
+
+void TKlientHttp::TDane::UstawProxy()
+{
+    const TUstawieniaProxy& U = Konfiguracja.Proxy;
+    const QString Host = UsunProtokol(U.Proxy_Adres).trimmed();
+    if (!U.Proxy_Uzywaj || Host.isEmpty()) {
+        // An empty proxy also keeps libcurl from taking one from the environment.
+        Ustaw(CURLOPT_PROXY, "");
+        return;
+    }
+    Ustaw(CURLOPT_PROXY, HostDlaCurl(Host).constData());
+    Ustaw(CURLOPT_PROXYPORT, static_cast<long>(PortProxy(U.Proxy_Port)));
+    // SOCKS 4 resolves the target here; SOCKS 5 hands the proxy the name.
+    const bool Socks = U.Proxy_TypSerwera == TypSerweraSocks4 || U.Proxy_TypSerwera == TypSerweraSocks5;
+    long Typ = CURLPROXY_HTTP;
+    if (U.Proxy_TypSerwera == TypSerweraSocks4)
+        Typ = CURLPROXY_SOCKS4;
+    else if (U.Proxy_TypSerwera == TypSerweraSocks5)
+        Typ = CURLPROXY_SOCKS5_HOSTNAME;
+    Ustaw(CURLOPT_PROXYTYPE, Typ);
+    if (Konfiguracja.ProxyWlasne)
+        Ustaw(CURLOPT_NOPROXY, ""); // a proxy of our own serves every host
+
+    if (U.Proxy_NTLM) {
+        // NTLM only: the password never goes out as Basic. A SOCKS proxy gets no login.
+        if (!Socks) {
+            Ustaw(CURLOPT_PROXYAUTH, static_cast<unsigned long>(CURLAUTH_NTLM));
+            UstawTekst(CURLOPT_PROXYUSERNAME, UzytkownikNtlm(U.Proxy_Uzytkownik));
+            UstawTekst(CURLOPT_PROXYPASSWORD, U.Proxy_Haslo);
+        }
+    } else if (U.Proxy_Autentykacja) {
+        if (!Socks)
+            Ustaw(CURLOPT_PROXYAUTH, static_cast<unsigned long>(CURLAUTH_BASIC));
+        UstawTekst(CURLOPT_PROXYUSERNAME, U.Proxy_Uzytkownik);
+        UstawTekst(CURLOPT_PROXYPASSWORD, U.Proxy_Haslo);
+    }
+}
+
+// --- requests ----------------------------------------------------------------------
+
+void TKlientHttp::TDane::Wykonaj(TRodzajZadania p_Rodzaj, const QString& p_Adres, TStream* p_Strumien)
+{
+    if (Przerwano.load())
+        throw EPrzesylaniePrzerwane(TekstPrzerwanoPobieranie());
+    if (PonizejTls12(Konfiguracja.WersjaSSL))
+        throw ESSLConnectError(QString::fromLatin1(SSLConnectPrzedrostek) +
+                               QStringLiteral("\rThe method is below TLS 1.2 and is not offered."));
+
+    Rodzaj = p_Rodzaj;
+    Strumien = p_Strumien;
+    PoczatekStrumienia = p_Strumien != nullptr ? p_Strumien->Position() : 0;
+    Kod = 0;
+    LiniaStatusu.clear();
+    Przekierowanie = false;
+    DlugoscTresci = -1;
+    Wyslane = false;
+    CzasDanychMinal = false;
+    OstatniLicznik = 0;
+    BladWywolania = nullptr;
+    OstatniaZmiana = -1;
+    BuforBledu[0] = '\0';
+    Aktywnosc();
+
+    Ustaw(CURLOPT_URL, AdresDlaCurl(p_Adres).constData());
+    switch (p_Rodzaj) {
+    case TRodzajZadania::Get:
+        Ustaw(CURLOPT_HTTPGET, 1L);
+        break;
+    case TRodzajZadania::Put:
+        Ustaw(CURLOPT_UPLOAD, 1L);
+        Ustaw(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(p_Strumien->Size() - PoczatekStrumienia));
+        break;
+    case TRodzajZadania::Head:
+        Ustaw(CURLOPT_NOBODY, 1L);
+        break;
+    }
+
+    Zdarzenia.ZmianaStatusu(hsResolving);
+    const CURLcode Wynik = curl_easy_perform(Uchwyt.get());
+    if (Wynik != CURLE_OK)
+        ZglosBlad(Wynik);
+    if (BladWywolania)
+        std::rethrow_exception(BladWywolania);
+    if (Kod >= 400)
+        throw EHttpProtocol(Kod, LiniaStatusu);
+    curl_off_t Czas = -1;
+    if (curl_easy_getinfo(Uchwyt.get(), CURLINFO_FILETIME_T, &Czas) == CURLE_OK)
+        OstatniaZmiana = Czas;
+    if (p_Rodzaj != TRodzajZadania::Head)
+        Zdarzenia.KoniecPracy();
+}
+
+// The one place where libcurl's codes become our errors.
+void TKlientHttp::TDane::ZglosBlad(CURLcode p_Kod)
+{
+    if (BladWywolania)
+        std::rethrow_exception(BladWywolania);
+    if (Przerwano.load())
+        throw EPrzesylaniePrzerwane(TekstPrzerwanoPobieranie());
+    if (CzasDanychMinal)
+        throw EReadTimeout(QStringLiteral("Read timed out."));
+    const QString Opis =
+        QString::fromUtf8(BuforBledu[0] != '\0' ? BuforBledu : curl_easy_strerror(p_Kod)).trimmed();
+    switch (p_Kod) {
+    case CURLE_OPERATION_TIMEDOUT:
+        if (Wyslane)
+            throw EReadTimeout(QStringLiteral("Read timed out."));
+        throw EConnectTimeout(QStringLiteral("Connect timed out."));
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+        throw ESSLConnectError(QString::fromLatin1(SSLConnectPrzedrostek) + u'\r' + Opis);
+    default:
+        throw EBladKlientaHttp(Opis);
+    }
+}
+
+TKlientHttp::TKlientHttp(IZdarzeniaKlienta& p_Zdarzenia, const std::atomic<bool>& p_Przerwano)
+    : d(std::make_unique<TDane>(p_Zdarzenia, p_Przerwano))
+{
+    d->Uchwyt.reset(curl_easy_init());
+    if (!d->Uchwyt)
+        throw EBladKlientaHttp(QStringLiteral("Nie można utworzyć klienta HTTP (curl_easy_init)."));
+    d->Naglowki.reset(curl_slist_append(nullptr, "Pragma: no-cache"));
+    if (!d->Naglowki)
+        throw std::bad_alloc();
+}
+
+TKlientHttp::~TKlientHttp()
+{
+    // Closing the handle closes its connections, which still reports
+    // "disconnected" through the events.
+    d->Uchwyt.reset();
+}
+
+void TKlientHttp::Przygotuj(const TKonfiguracjaKlienta& p_Konfiguracja)
+{
+    curl_easy_reset(d->Uchwyt.get());
+    d->Konfiguracja = p_Konfiguracja;
+    const TKonfiguracjaKlienta& K = d->Konfiguracja;
+
+    d->Ustaw(CURLOPT_NOSIGNAL, 1L);
+    d->Ustaw(CURLOPT_BUFFERSIZE, RozmiarBufora);
+    d->Ustaw(CURLOPT_ERRORBUFFER, d->BuforBledu);
+    d->Ustaw(CURLOPT_PROTOCOLS_STR, "http,https");
+    d->Ustaw(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    d->Ustaw(CURLOPT_FOLLOWLOCATION, 1L);
+    d->Ustaw(CURLOPT_MAXREDIRS, 15L);
+    d->Ustaw(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(K.CzasNaPolaczenie));
+    d->Ustaw(CURLOPT_HTTP_VERSION,
+             static_cast<long>(K.Proxy.Proxy_Protokol == ProtokolHttp10 ? CURL_HTTP_VERSION_1_0
+                                                                        : CURL_HTTP_VERSION_1_1));
+    if (!K.NazwaKlienta.isEmpty())
+        d->UstawTekst(CURLOPT_USERAGENT, K.NazwaKlienta);
+    d->Ustaw(CURLOPT_HTTPHEADER, d->Naglowki.get());
+    if (K.Kompresja)
+        d->Ustaw(CURLOPT_ACCEPT_ENCODING, "deflate, gzip, identity");
+    d->Ustaw(CURLOPT_FILETIME, 1L);
+    d->Ustaw(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+
+    d->Ustaw(CURLOPT_SSL_VERIFYPEER, 1L);
+    d->Ustaw(CURLOPT_SSL_VERIFYHOST, 2L);
+    d->Ustaw(CURLOPT_SSLVERSION, WersjaDlaCurl(K.WersjaSSL));
+    if (!K.PlikCA.isEmpty())
+        d->Ustaw(CURLOPT_CAINFO, QFile::encodeName(K.PlikCA).constData());
+    // A fallback method starts on a fresh connection, not on one the first
+    // method negotiated.
+    if (K.WersjaSSL != TWersjaSSL::sslvSSLv23)
+        d->Ustaw(CURLOPT_FRESH_CONNECT, 1L);
+
+    if (K.LogowanieDoSerwera) {
+        d->Ustaw(CURLOPT_HTTPAUTH, static_cast<unsigned long>(CURLAUTH_BASIC));
+        d->UstawTekst(CURLOPT_USERNAME, K.Login);
+        d->UstawTekst(CURLOPT_PASSWORD, K.Haslo);
+    }
+    d->UstawProxy();
+    d->UstawZdarzenia();
+}
+
+void TKlientHttp::Pobierz(const QString& p_Adres, TStream& p_Cel)
+{
+    d->Wykonaj(TRodzajZadania::Get, p_Adres, &p_Cel);
+}
+
+void TKlientHttp::Wyslij(const QString& p_Adres, TStream& p_Zrodlo)
+{
+    d->Wykonaj(TRodzajZadania::Put, p_Adres, &p_Zrodlo);
+}
+
+TOdpowiedzHead TKlientHttp::Sprawdz(const QString& p_Adres)
+{
+    d->Wykonaj(TRodzajZadania::Head, p_Adres, nullptr);
+    return {d->OstatniaZmiana, d->DlugoscTresci};
+}
+
+int TKlientHttp::KodOdpowiedzi() const
+{
+    return d->Kod;
+}
+
+qint64 TKlientHttp::OstatniaZmiana() const
+{
+    return d->OstatniaZmiana;
+}
+
+} // namespace kw

@@ -1,0 +1,306 @@
+#include "KWFunkcje/PrzesylaczPliku.h"
+
+#include "KWFunkcje/PrzesylaczPliku/TekstyBledow.h"
+#include "KWFunkcje/PrzesylaczPliku/WatekPrzesylacza.h"
+#include "KWFunkcje/Srodowisko.h"
+#include "KWFunkcje/UstawieniaPolaczenia.h"
+#include "platforma/KWStringList.h"
+#include "platforma/Strumienie.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace kw {
+
+namespace {
+
+// The checking interval while the worker runs.
+constexpr int OdstepZPostepem = 1000;
+constexpr int BezOdstepu = 0;
+constexpr int BezLimitu = -1;
+
+// A result after which the mirror is not tried.
+bool WynikOstateczny(const QString& p_Wynik)
+{
+    return p_Wynik.isEmpty() || p_Wynik == TekstPrzerwanoPobieranie() ||
+           p_Wynik == KomunikatBrakuBibliotekSSL();
+}
+
+// An exception that leaves the service gets the service's prefix; one of
+// another family is carried in ours, so the caller sees one kind.
+template <typename F> QString ZPrzedrostkiemBledu(F p_Funkcja)
+{
+    try {
+        return p_Funkcja();
+    } catch (Exception& Blad) {
+        Blad.SetMessage(TekstBladPrzesylaniaPliku() + Blad.Message());
+        throw;
+    } catch (const std::exception& Blad) {
+        throw KWException(TekstBladPrzesylaniaPliku() + QString::fromLocal8Bit(Blad.what()));
+    }
+}
+
+} // namespace
+
+TPrzesylaczPlikow::TPrzesylaczPlikow() : UstawieniaProxy(GlobalneUstawieniaProxy())
+{
+    if (UstawieniaProxy.Proxy_Uzywaj && UstawieniaProxy.Proxy_Adres.isEmpty())
+        OdczytajProxySystemowe(UstawieniaProxy);
+}
+
+TPrzesylaczPlikow::~TPrzesylaczPlikow() = default;
+
+QString TPrzesylaczPlikow::PobierzPlik(const QString& p_Zrodlo, const QString& p_Cel,
+                                       const TPostepPrzesylacza& p_PostepPrzesylania, const QString& p_Login,
+                                       const QString& p_Haslo, bool p_PobierzTylkoGdyNowszy,
+                                       bool p_ObslugaKompresji)
+{
+    RozpocznijWywolanie(p_PostepPrzesylania);
+    return PobierzZLustrem(p_Zrodlo, [&](const QString& p_Adres) {
+        return WykonajPrzeslanie(p_Adres, p_Cel, TWorkMode::wmRead, p_ObslugaKompresji, p_Login, p_Haslo,
+                                 p_PobierzTylkoGdyNowszy);
+    });
+}
+
+QString TPrzesylaczPlikow::PobierzPlikDoStrumienia(const QString& p_Zrodlo, TStream& p_Strumien,
+                                                   const TPostepPrzesylacza& p_PostepPrzesylania,
+                                                   bool p_ObslugaKompresji, const QString& p_Login,
+                                                   const QString& p_Haslo)
+{
+    RozpocznijWywolanie(p_PostepPrzesylania);
+    return PobierzZLustrem(p_Zrodlo, [&](const QString& p_Adres) {
+        return WykonajPrzeslanieStrumienia(p_Adres, p_Strumien, p_ObslugaKompresji, p_Login, p_Haslo);
+    });
+}
+
+QString TPrzesylaczPlikow::WyslijPlik(const QString& p_Zrodlo, const QString& p_Cel,
+                                      const TPostepPrzesylacza& p_PostepPrzesylania, bool p_ObslugaKompresji,
+                                      const QString& p_Login, const QString& p_Haslo)
+{
+    RozpocznijWywolanie(p_PostepPrzesylania);
+    return WykonajPrzeslanie(p_Zrodlo, p_Cel, TWorkMode::wmWrite, p_ObslugaKompresji, p_Login, p_Haslo,
+                             false);
+}
+
+// Each call starts clean, so an object used again after an abort does not
+// report that abort a second time.
+void TPrzesylaczPlikow::RozpocznijWywolanie(const TPostepPrzesylacza& p_PostepPrzesylania)
+{
+    FPostepPrzesylania = p_PostepPrzesylania;
+    FStatus = TStatusPrzesylacza::swInicjowany;
+    while (FSemafor.tryAcquire())
+        ;
+}
+
+QString TPrzesylaczPlikow::PobierzZLustrem(const QString& p_Zrodlo,
+                                           const std::function<QString(const QString&)>& p_Przeslij)
+{
+    QString Adres = p_Zrodlo;
+    bool LustroNajpierw = false;
+    if (UpdateServerFirst() && CzyAdresSerweraWWW(Adres)) {
+        Adres = ZamienNaSerwerLustrzany(Adres);
+        LustroNajpierw = true;
+    }
+    const QString Wynik = p_Przeslij(Adres);
+    if (WynikOstateczny(Wynik))
+        return Wynik;
+    if (LustroNajpierw)
+        return p_Przeslij(p_Zrodlo);
+    if (!UpdateServerFirst() && CzyAdresSerweraWWW(Adres))
+        return p_Przeslij(ZamienNaSerwerLustrzany(Adres));
+    return Wynik;
+}
+
+QString TPrzesylaczPlikow::WykonajPrzeslanie(const QString& p_Zrodlo, const QString& p_Cel,
+                                             TWorkMode p_Kierunek, bool p_ObslugaKompresji,
+                                             const QString& p_Login, const QString& p_Haslo,
+                                             bool p_PobierzTylkoGdyNowszy)
+{
+    return ZPrzedrostkiemBledu([&] {
+        if (BrakBibliotekSSL(true))
+            return KomunikatBrakuBibliotekSSL();
+        TWatekPrzesylacza Watek(UstawieniaProxy, FSemafor);
+        QString TrescWyjatku;
+        const TDaneStatusu Koniec = Przeprowadz(
+            Watek,
+            [&](TWatekPrzesylacza& p_Watek) {
+                p_Watek.PrzeslijPlik(p_Zrodlo, p_Cel, p_Kierunek, p_ObslugaKompresji, p_Login, p_Haslo,
+                                     p_PobierzTylkoGdyNowszy);
+            },
+            TrescWyjatku);
+
+        QString Wynik;
+        if (FStatus == TStatusPrzesylacza::swPrzerwany)
+            Wynik = TekstPrzerwanoPobieranie();
+        else if (Koniec.StatusPrzesylacza == TStatusPrzesylacza::swKoniecSukces)
+            return QString();
+        else
+            Wynik = Koniec.StatusPrzesylacza == TStatusPrzesylacza::swPrzerwany ? TekstPrzerwanoPobieranie()
+                                                                                : TrescWyjatku;
+        // No half of a list stays behind: every destination goes, also files
+        // an only-if-newer download left untouched.
+        if (p_Kierunek == TWorkMode::wmRead)
+            UsunPliki(p_Cel);
+        return Wynik;
+    });
+}
+
+QString TPrzesylaczPlikow::WykonajPrzeslanieStrumienia(const QString& p_Zrodlo, TStream& p_Strumien,
+                                                       bool p_ObslugaKompresji, const QString& p_Login,
+                                                       const QString& p_Haslo)
+{
+    return ZPrzedrostkiemBledu([&] {
+        if (BrakBibliotekSSL(true))
+            return KomunikatBrakuBibliotekSSL();
+        TWatekPrzesylacza Watek(UstawieniaProxy, FSemafor);
+        QString TrescWyjatku;
+        const TDaneStatusu Koniec = Przeprowadz(
+            Watek,
+            [&](TWatekPrzesylacza& p_Watek) {
+                p_Watek.PrzeslijStrumien(p_Zrodlo, p_Strumien, TWorkMode::wmRead, p_ObslugaKompresji, p_Login,
+                                         p_Haslo);
+            },
+            TrescWyjatku);
+
+        if (FStatus == TStatusPrzesylacza::swPrzerwany ||
+            Koniec.StatusPrzesylacza == TStatusPrzesylacza::swPrzerwany)
+            return TekstPrzerwanoPobieranie();
+        if (Koniec.StatusPrzesylacza == TStatusPrzesylacza::swKoniecSukces)
+            return QString();
+        return TrescWyjatku;
+    });
+}
+
+TDaneStatusu TPrzesylaczPlikow::Przeprowadz(TWatekPrzesylacza& p_Watek, const TUruchomienie& p_Uruchom,
+                                            QString& p_TrescWyjatku)
+{
+    FWatekPrzesylacza = &p_Watek;
+    struct TOdlaczenie
+    {
+        TWatekPrzesylacza*& Watek;
+        ~TOdlaczenie() { Watek = nullptr; }
+    } Odlacz{FWatekPrzesylacza};
+
+    bool Uruchomiony = false;
+    try {
+        ZglosPostep();
+        p_Uruchom(p_Watek);
+        Uruchomiony = true;
+        for (;;) {
+            ZglosPostep();
+            const int Odstep = OdstepSprawdzania();
+            if (Odstep == BezOdstepu)
+                break;
+            if (Odstep == BezLimitu) {
+                FSemafor.acquire();
+                break;
+            }
+            if (FSemafor.tryAcquire(1, Odstep))
+                break;
+        }
+    } catch (...) {
+        // The callback failed: the worker must not outlive this call.
+        p_Watek.PrzerwijPrzesylanie();
+        if (Uruchomiony)
+            p_Watek.wait();
+        throw;
+    }
+    p_Watek.wait();
+    p_TrescWyjatku = p_Watek.TrescWyjatku();
+    const TDaneStatusu Koniec = p_Watek.DaneStatusu();
+    ZglosPostep();
+    return Koniec;
+}
+
+void TPrzesylaczPlikow::ZglosPostep()
+{
+    if (!FPostepPrzesylania || FWatekPrzesylacza == nullptr)
+        return;
+    bool Przerwij = false;
+    FPostepPrzesylania(FWatekPrzesylacza->DaneStatusu(), Przerwij);
+    if (Przerwij) {
+        FStatus = TStatusPrzesylacza::swPrzerwany;
+        FWatekPrzesylacza->PrzerwijPrzesylanie();
+    }
+}
+
+int TPrzesylaczPlikow::OdstepSprawdzania() const
+{
+    if (FStatus == TStatusPrzesylacza::swPrzerwany)
+        return BezOdstepu;
+    return FPostepPrzesylania ? OdstepZPostepem : BezLimitu;
+}
+
+// --- module-level functions --------------------------------------------------------
+
+QString PobierzPlikZSieci(const QString& p_Zrodlo, const QString& p_Cel,
+                          const TPostepPrzesylacza& p_PostepPrzesylania, const QString& p_Login,
+                          const QString& p_Haslo, bool p_PobierzTylkoGdyNowszy, bool p_ObslugaKompresji)
+{
+    if (TrybOffline(false))
+        return TekstTrybOffline();
+    TPrzesylaczPlikow Przesylacz;
+    return Przesylacz.PobierzPlik(p_Zrodlo, p_Cel, p_PostepPrzesylania, p_Login, p_Haslo,
+                                  p_PobierzTylkoGdyNowszy, p_ObslugaKompresji);
+}
+
+QString PobierzStrumienZSieci(const QString& p_Zrodlo, TStream& p_Strumien,
+                              const TPostepPrzesylacza& p_PostepPrzesylania, bool p_ObslugaKompresji,
+                              const QString& p_Login, const QString& p_Haslo)
+{
+    if (TrybOffline(false))
+        return TekstTrybOffline();
+    TPrzesylaczPlikow Przesylacz;
+    return Przesylacz.PobierzPlikDoStrumienia(p_Zrodlo, p_Strumien, p_PostepPrzesylania, p_ObslugaKompresji,
+                                              p_Login, p_Haslo);
+}
+
+QString WyslijPlikDoSieci(const QString& p_Zrodlo, const QString& p_Cel,
+                          const TPostepPrzesylacza& p_PostepPrzesylania, bool p_ObslugaKompresji,
+                          const QString& p_Login, const QString& p_Haslo)
+{
+    if (TrybOffline(false))
+        return TekstTrybOffline();
+    TPrzesylaczPlikow Przesylacz;
+    return Przesylacz.WyslijPlik(p_Zrodlo, p_Cel, p_PostepPrzesylania, p_ObslugaKompresji, p_Login, p_Haslo);
+}
+
+QString PobierzDoStrumienia(const QString& Adres, TStream& Strumien, const QString& Login,
+                            const QString& Haslo, const QString& Naglowek, bool ObslugaKompresji,
+                            int CzasDoPokazania)
+{
+    // For the progress window, which does not exist yet: every download is silent.
+    Q_UNUSED(Naglowek);
+    Q_UNUSED(CzasDoPokazania);
+    if (TrybOffline(false))
+        return TekstTrybOffline();
+    const QString Wynik =
+        PobierzStrumienZSieci(Adres, Strumien, TPostepPrzesylacza(), ObslugaKompresji, Login, Haslo);
+    Strumien.SetPosition(0);
+    return Wynik;
+}
+
+void UsunPliki(const QString& p_Pliki)
+{
+    for (const QString& Plik : PodzielNaLinie(p_Pliki))
+        if (!Plik.isEmpty())
+            QFile::remove(Plik);
+}
+
+bool CzyAdresSerweraWWW(const QString& p_Adres)
+{
+    const QString Host = SerwerWWW().toLower();
+    return !Host.isEmpty() && p_Adres.toLower().contains(Host);
+}
+
+QString ZamienNaSerwerLustrzany(const QString& p_Adres)
+{
+    const QString Host = SerwerWWW();
+    if (Host.isEmpty())
+        return p_Adres;
+    return QString(p_Adres).replace(Host, SerwerAktualizacji() + QStringLiteral("/download"),
+                                    Qt::CaseInsensitive);
+}
+
+} // namespace kw

@@ -1,0 +1,99 @@
+// TWatekPrzesylacza: the worker thread that carries out one transfer.
+//
+// Created (not started) by TPrzesylaczPlikow with the semaphore it waits on,
+// started by PrzeslijPlik or PrzeslijStrumien; run() executes the transfer
+// once and releases the semaphore exactly once at its end, whatever the
+// outcome. The owner reads the status record at any time (DaneStatusu) and may
+// abort from its own thread (PrzerwijPrzesylanie); everything else of a running
+// worker belongs to the worker's thread. The owner waits for the thread to end
+// before it reads TrescWyjatku or frees the object.
+#pragma once
+
+#include "KWFunkcje/PrzesylaczPliku.h"
+#include "KWFunkcje/PrzesylaczPliku/KlientHttp.h"
+#include "platforma/Wyjatki.h"
+
+#include <QSemaphore>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace kw {
+
+class TWatekPrzesylacza : public QThread, private IZdarzeniaKlienta
+{
+public:
+    TWatekPrzesylacza(const TUstawieniaProxy& UstawieniaProxy, QSemaphore& Semafor);
+    ~TWatekPrzesylacza() override;
+
+    // File lists, one item per line: downloads p_Zrodlo's addresses into
+    // p_Cel's files, or uploads p_Zrodlo's files to p_Cel's addresses.
+    void PrzeslijPlik(const QString& p_Zrodlo, const QString& p_Cel, TWorkMode p_WorkMode,
+                      bool p_ObslugaKompresji, const QString& p_Login, const QString& p_Haslo,
+                      bool p_PobierzTylkoGdyNowszy);
+    // One address and a stream the caller owns and keeps alive until the end.
+    void PrzeslijStrumien(const QString& p_Zrodlo, TStream& p_Strumien, TWorkMode p_WorkMode,
+                          bool p_ObslugaKompresji, const QString& p_Login, const QString& p_Haslo);
+    // Sticky: the running request stops at its next callback, and no further
+    // request starts. Any thread.
+    void PrzerwijPrzesylanie();
+
+    TDaneStatusu DaneStatusu() const;
+    // The Polish error text, with its hint, when the transfer ended in swBlad.
+    QString TrescWyjatku() const;
+
+protected:
+    void run() override;
+
+private:
+    void Wykonaj();
+    void PrzeslijStrumienCaly();
+    void PrzeslijListe();
+    // One item through the TLS method list, starting at the method that last
+    // worked; raises the SSL text when no method connects.
+    void PrzeslijZWersjamiSSL(const QString& p_Adres, TStream& p_Strumien);
+    void PrzygotujKlienta(TWersjaSSL p_WersjaSSL);
+    // One attempt; false when the TLS connection could not be made.
+    bool WykonajZadanie(const QString& p_Adres, TStream& p_Strumien);
+    bool PlikNaSerwerzeNowszy(const QString& p_Adres, qint64 p_Rozmiar, const QDateTime& p_CzasModyfikacji);
+    void ObsluzBlad(const Exception& p_Blad);
+    void SprawdzPrzerwanie() const;
+    bool Pobieranie() const { return FWorkMode == TWorkMode::wmRead; }
+
+    void UstawStan(TStatusPrzesylacza p_Stan);
+
+    // IZdarzeniaKlienta, on the worker's thread.
+    void ZmianaStatusu(quint8 p_Status) override;
+    void PoczatekPracy(qint64 p_Rozmiar) override;
+    void Praca(qint64 p_Licznik) override;
+    void KoniecPracy() override;
+
+    // Guards FDaneStatusu and the two times.
+    mutable std::mutex FSekcja;
+    TDaneStatusu FDaneStatusu;
+    TDateTime FCzasStart = 0;
+    TDateTime FOstatniCzas = 0;
+
+    std::unique_ptr<TKlientHttp> FDHTTP;
+    QString FTrescWyjatku;
+    std::atomic<bool> FPrzerwano{false};
+
+    const TUstawieniaProxy FUstawieniaProxy;
+    QSemaphore& FSemafor;
+    QString FZrodlo;
+    QString FCel;
+    QString FLogin;
+    QString FHaslo;
+    TStream* FStrumien = nullptr;
+    TWorkMode FWorkMode = TWorkMode::wmRead;
+    bool FPobierzTylkoGdyNowszy = false;
+    bool FObslugaKompresji = false;
+    bool FKompresja = false;
+    // The TLS method of the last success; later items start there.
+    std::size_t FIndeksWersjiSSL = 0;
+};
+
+} // namespace kw

@@ -1,0 +1,465 @@
+#include "KWFunkcje/UstawieniaPolaczenia.h"
+
+#include "KWFunkcje/KWFunGUI.h"
+#include "KWFunkcje/Srodowisko.h"
+#include "platforma/Wyjatki.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+#include <QUrl>
+
+#include <curl/curl.h>
+#include <dlfcn.h>
+
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+
+namespace kw {
+
+namespace {
+
+// Stand-ins for the maker's hosts; a deployment names its own through the
+// named parameters SerwerWWW and SerwerAktualizacji.
+const char* const DomyslnySerwerWWW = "www.torvansoftware.pl";
+const char* const DomyslnySerwerAktualizacji = "aktualizacje.torvansoftware.pl";
+
+struct TWartosciProcesu
+{
+    TUstawieniaProxy UstawieniaProxy;
+    QString NazwaKlientaHttp = QString::fromUtf8(DomyslnaNazwaKlientaHttp);
+    int CzasNaPolaczenie = DomyslnyCzasOczekiwaniaNaPolaczenie;
+    int CzasNaDane = DomyslnyCzasOczekiwaniaNaDane;
+    bool TrybOffline = false;
+    QString SerwerWWW = QString::fromLatin1(DomyslnySerwerWWW);
+    QString SerwerAktualizacji = QString::fromLatin1(DomyslnySerwerAktualizacji);
+    QString PlikCA;
+};
+
+std::shared_mutex& BlokadaWartosci()
+{
+    static std::shared_mutex Blokada;
+    return Blokada;
+}
+
+TWartosciProcesu& Wartosci()
+{
+    static TWartosciProcesu W;
+    return W;
+}
+
+template <typename F> auto Czytaj(F p_Funkcja)
+{
+    std::shared_lock Blokada(BlokadaWartosci());
+    return p_Funkcja(Wartosci());
+}
+
+template <typename F> void Zapisz(F p_Funkcja)
+{
+    std::unique_lock Blokada(BlokadaWartosci());
+    p_Funkcja(Wartosci());
+}
+
+bool WatekGlowny()
+{
+    const QCoreApplication* Aplikacja = QCoreApplication::instance();
+    return Aplikacja != nullptr && QThread::currentThread() == Aplikacja->thread();
+}
+
+// A time-out from the parameters file: whole milliseconds, at least the minimum.
+std::optional<int> CzasZPlikuParametrow(const QString& p_Nazwa)
+{
+    bool Liczba = false;
+    const int Wartosc = ParametrZPlikuParametrow(p_Nazwa).toInt(&Liczba);
+    if (!Liczba || Wartosc < MinimalnyCzasOczekiwania)
+        return std::nullopt;
+    return Wartosc;
+}
+
+QString ParametrLubDomyslny(const QString& p_Nazwa, const QString& p_Domyslny)
+{
+    const QString Wartosc = GetParameter(p_Nazwa).trimmed();
+    return Wartosc.isEmpty() ? p_Domyslny : Wartosc;
+}
+
+// --- system proxy from the environment ---------------------------------------
+
+QString ZmiennaSrodowiska(const char* p_Nazwa, const char* p_NazwaWielkimi)
+{
+    QString Wartosc = qEnvironmentVariable(p_Nazwa).trimmed();
+    if (Wartosc.isEmpty() && p_NazwaWielkimi != nullptr)
+        Wartosc = qEnvironmentVariable(p_NazwaWielkimi).trimmed();
+    return Wartosc;
+}
+
+qint16 TypSerweraZeSchematu(const QString& p_Schemat)
+{
+    if (p_Schemat == u"socks4" || p_Schemat == u"socks4a")
+        return TypSerweraSocks4;
+    if (p_Schemat == u"socks5" || p_Schemat == u"socks5h")
+        return TypSerweraSocks5;
+    return TypSerweraHttp;
+}
+
+// A proxy URL as an entry of the system's proxy list: "host:port", except that
+// an "https://" scheme stays in place for RozbierzAdresProxy to judge, and the
+// user and password never enter the list.
+QString PostacWpisuListy(const QString& p_Wartosc)
+{
+    if (!p_Wartosc.contains(u"://"))
+        return p_Wartosc;
+    const QUrl Url(p_Wartosc);
+    const QString Schemat = Url.scheme().toLower();
+    const bool Socks = Schemat.startsWith(u"socks");
+    const int Port = Url.port(Socks ? 1080 : -1);
+    QString Wpis = Url.host();
+    if (Port > 0)
+        Wpis += u':' + QString::number(Port);
+    return Schemat == u"https" ? QStringLiteral("https://") + Wpis : Wpis;
+}
+
+// --- TLS check ---------------------------------------------------------------
+
+struct TStanBibliotekSSL
+{
+    std::mutex Blokada;
+    bool Zaladowane = false;
+    QString Katalog;
+};
+
+TStanBibliotekSSL& StanBibliotekSSL()
+{
+    static TStanBibliotekSSL Stan;
+    return Stan;
+}
+
+bool CurlMowiPrzezOpenSSL()
+{
+    const curl_version_info_data* Wersja = curl_version_info(CURLVERSION_NOW);
+    return Wersja != nullptr && (Wersja->features & CURL_VERSION_SSL) != 0 &&
+           Wersja->ssl_version != nullptr && QByteArray(Wersja->ssl_version).startsWith("OpenSSL/");
+}
+
+QString SciezkaBiblioteki(const QString& p_Katalog, const QString& p_Nazwa)
+{
+    return p_Katalog.isEmpty() ? p_Nazwa : QDir(p_Katalog).filePath(p_Nazwa);
+}
+
+// dlopen with the loader's message on failure; nullptr then.
+void* ZaladujBiblioteke(const QString& p_Sciezka, QString& p_Blad)
+{
+    void* Uchwyt = dlopen(QFile::encodeName(p_Sciezka).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (Uchwyt == nullptr) {
+        const char* Komunikat = dlerror();
+        p_Blad = Komunikat != nullptr ? QString::fromLocal8Bit(Komunikat) : QString();
+    }
+    return Uchwyt;
+}
+
+bool ZaladujBibliotekiPodBlokada(TStanBibliotekSSL& p_Stan)
+{
+    const QString Crypto = SciezkaBiblioteki(p_Stan.Katalog, QStringLiteral("libcrypto.so.3"));
+    const QString Ssl = SciezkaBiblioteki(p_Stan.Katalog, QStringLiteral("libssl.so.3"));
+    if (!CurlMowiPrzezOpenSSL()) {
+        ZglosBladLadowania(Ssl, QStringLiteral("libcurl bez obsługi TLS przez OpenSSL"));
+        return false;
+    }
+    QString Blad;
+    void* UchwytCrypto = ZaladujBiblioteke(Crypto, Blad);
+    if (UchwytCrypto == nullptr) {
+        ZglosBladLadowania(Crypto, Blad);
+        return false;
+    }
+    if (ZaladujBiblioteke(Ssl, Blad) == nullptr) {
+        ZglosBladLadowania(Ssl, Blad);
+        dlclose(UchwytCrypto);
+        return false;
+    }
+    // Both stay loaded for the rest of the process.
+    return true;
+}
+
+} // namespace
+
+// --- process-wide values -----------------------------------------------------
+
+TUstawieniaProxy GlobalneUstawieniaProxy()
+{
+    return Czytaj([](const TWartosciProcesu& W) { return W.UstawieniaProxy; });
+}
+
+void UstawGlobalneUstawieniaProxy(const TUstawieniaProxy& p_Ustawienia)
+{
+    Zapisz([&](TWartosciProcesu& W) { W.UstawieniaProxy = p_Ustawienia; });
+}
+
+void ZastosujRodzajPolaczenia(int RodzajPolaczenia, const TUstawieniaProxy& Opcje)
+{
+    Zapisz([&](TWartosciProcesu& W) {
+        TUstawieniaProxy& U = W.UstawieniaProxy;
+        switch (RodzajPolaczenia) {
+        case RodzajPolaczeniaSystemowe:
+            U.Proxy_Uzywaj = true;
+            U.Proxy_Adres.clear();
+            break;
+        case RodzajPolaczeniaBezposrednie:
+            U.Proxy_Uzywaj = false;
+            U.Proxy_Protokol = Opcje.Proxy_Protokol;
+            break;
+        case RodzajPolaczeniaProxy:
+            U = Opcje;
+            U.Proxy_Uzywaj = true;
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+QString NazwaKlientaHttp()
+{
+    return Czytaj([](const TWartosciProcesu& W) { return W.NazwaKlientaHttp; });
+}
+
+void UstawNazweKlientaHttp(const QString& p_Nazwa)
+{
+    Zapisz([&](TWartosciProcesu& W) { W.NazwaKlientaHttp = p_Nazwa; });
+}
+
+int CzasOczekiwaniaNaPolaczenie()
+{
+    return Czytaj([](const TWartosciProcesu& W) { return W.CzasNaPolaczenie; });
+}
+
+int CzasOczekiwaniaNaDane()
+{
+    return Czytaj([](const TWartosciProcesu& W) { return W.CzasNaDane; });
+}
+
+void UstawCzasOczekiwaniaNaPolaczenie(int p_Milisekundy)
+{
+    KWAssert(p_Milisekundy > 0, QStringLiteral("Czas oczekiwania musi być dodatni"));
+    Zapisz([&](TWartosciProcesu& W) { W.CzasNaPolaczenie = p_Milisekundy; });
+}
+
+void UstawCzasOczekiwaniaNaDane(int p_Milisekundy)
+{
+    KWAssert(p_Milisekundy > 0, QStringLiteral("Czas oczekiwania musi być dodatni"));
+    Zapisz([&](TWartosciProcesu& W) { W.CzasNaDane = p_Milisekundy; });
+}
+
+bool TrybOffline(bool Pokaz)
+{
+    const bool Wlaczony = Czytaj([](const TWartosciProcesu& W) { return W.TrybOffline; });
+    if (Wlaczony && Pokaz && !KWMessageDlgSilent.load() && WatekGlowny())
+        KWMessageDlg(QStringLiteral("Funkcja niedostępna w trybie offline."), TMsgDlgType::mtCustom);
+    return Wlaczony;
+}
+
+void UstawTrybOffline(bool p_Wlaczony)
+{
+    Zapisz([&](TWartosciProcesu& W) { W.TrybOffline = p_Wlaczony; });
+}
+
+QString SerwerWWW()
+{
+    return Czytaj([](const TWartosciProcesu& W) { return W.SerwerWWW; });
+}
+
+QString SerwerAktualizacji()
+{
+    return Czytaj([](const TWartosciProcesu& W) { return W.SerwerAktualizacji; });
+}
+
+void UstawSerwerWWW(const QString& p_Host)
+{
+    Zapisz([&](TWartosciProcesu& W) { W.SerwerWWW = p_Host; });
+}
+
+void UstawSerwerAktualizacji(const QString& p_Host)
+{
+    Zapisz([&](TWartosciProcesu& W) { W.SerwerAktualizacji = p_Host; });
+}
+
+QString PlikCA()
+{
+    return Czytaj([](const TWartosciProcesu& W) { return W.PlikCA; });
+}
+
+void UstawPlikCA(const QString& p_Plik)
+{
+    Zapisz([&](TWartosciProcesu& W) { W.PlikCA = p_Plik; });
+}
+
+// --- system proxy ------------------------------------------------------------
+
+bool OdczytajProxySystemowe(TUstawieniaProxy& Ustawienia)
+{
+    const QString Https = ZmiennaSrodowiska("https_proxy", "HTTPS_PROXY");
+    // The upper-case HTTP_PROXY may come from a CGI request header ("httpoxy").
+    const bool Cgi = qEnvironmentVariableIsSet("REQUEST_METHOD");
+    const QString Http = ZmiennaSrodowiska("http_proxy", Cgi ? nullptr : "HTTP_PROXY");
+    const QString Wszystkie = ZmiennaSrodowiska("all_proxy", "ALL_PROXY");
+
+    QStringList Lista;
+    if (!Https.isEmpty())
+        Lista << QStringLiteral("https=") + PostacWpisuListy(Https);
+    if (!Http.isEmpty())
+        Lista << QStringLiteral("http=") + PostacWpisuListy(Http);
+    if (!Wszystkie.isEmpty())
+        Lista << PostacWpisuListy(Wszystkie);
+
+    Ustawienia.Proxy_Uzywaj = !Lista.isEmpty();
+    RozbierzAdresProxy(Lista, QStringLiteral("HTTPS"), Ustawienia.Proxy_Adres, Ustawienia.Proxy_Port);
+    if (Ustawienia.Proxy_Adres.trimmed().isEmpty())
+        Ustawienia.Proxy_Uzywaj = false;
+
+    // The entry RozbierzAdresProxy chose: the https one, else the bare one.
+    const QString Wybrany = !Https.isEmpty() ? Https : Wszystkie;
+    const QUrl Url = Wybrany.contains(u"://") ? QUrl(Wybrany) : QUrl();
+    Ustawienia.Proxy_Uzytkownik = Url.userName(QUrl::FullyDecoded);
+    Ustawienia.Proxy_Haslo = Url.password(QUrl::FullyDecoded);
+    Ustawienia.Proxy_Autentykacja = !Ustawienia.Proxy_Uzytkownik.isEmpty();
+    Ustawienia.Proxy_TypSerwera = TypSerweraZeSchematu(Url.scheme().toLower());
+    Ustawienia.Proxy_Protokol = ProtokolHttp11;
+    return true;
+}
+
+void RozbierzAdresProxy(const QStringList& p_Linie, const QString& p_Nazwa, QString& p_Host, QString& p_Port)
+{
+    std::optional<QString> Wartosc;
+    for (const QString& Linia : p_Linie) {
+        const qsizetype Rownosc = Linia.indexOf(u'=');
+        if (Rownosc >= 0 && Linia.left(Rownosc).compare(p_Nazwa, Qt::CaseInsensitive) == 0) {
+            Wartosc = Linia.mid(Rownosc + 1);
+            break;
+        }
+    }
+    if (!Wartosc) {
+        Wartosc = QString();
+        for (const QString& Linia : p_Linie)
+            if (!Linia.contains(u'='))
+                Wartosc = Linia;
+    }
+    const QString Przedrostek = p_Nazwa + QStringLiteral("://");
+    if (Wartosc->startsWith(Przedrostek, Qt::CaseInsensitive))
+        Wartosc->remove(0, Przedrostek.size());
+
+    const qsizetype Dwukropek = Wartosc->indexOf(u':');
+    if (Dwukropek >= 0) {
+        p_Host = Wartosc->left(Dwukropek);
+        p_Port = Wartosc->mid(Dwukropek + 1);
+    } else {
+        p_Host = *Wartosc;
+        p_Port.clear();
+    }
+}
+
+QString UsunProtokol(const QString& p_Adres)
+{
+    QString Wynik = p_Adres;
+    for (const QString& Protokol : {QStringLiteral("http://"), QStringLiteral("https://")}) {
+        const qsizetype Pozycja = Wynik.indexOf(Protokol, 0, Qt::CaseInsensitive);
+        if (Pozycja >= 0)
+            Wynik.remove(Pozycja, Protokol.size());
+    }
+    return Wynik;
+}
+
+// --- TLS libraries -----------------------------------------------------------
+
+QString AdresStronyBibliotekSSL()
+{
+    return QStringLiteral("https://") + SerwerWWW() + QStringLiteral("/index.php?x=dll_instalator");
+}
+
+QString KomunikatBrakuBibliotekSSL()
+{
+    return QStringLiteral("Do przesyłania plików przez internet wymagane są dodatkowe\r"
+                          "komponenty w postaci plików DLL. Aby je pobrać, wejdź na stronę\r"
+                          "Torvan Software: ") +
+           AdresStronyBibliotekSSL();
+}
+
+bool ZaladujBibliotekiSSL()
+{
+    TStanBibliotekSSL& Stan = StanBibliotekSSL();
+    std::lock_guard Blokada(Stan.Blokada);
+    if (Stan.Zaladowane)
+        return true;
+    try {
+        Stan.Zaladowane = ZaladujBibliotekiPodBlokada(Stan);
+    } catch (...) {
+        // Not remembered: the next call tries again.
+        return false;
+    }
+    return Stan.Zaladowane;
+}
+
+bool BrakBibliotekSSL(bool Pokaz)
+{
+    Q_UNUSED(Pokaz);
+    return !ZaladujBibliotekiSSL();
+}
+
+QString ZglosBladLadowania(const QString& p_Sciezka, const QString& p_KomunikatSystemu)
+{
+    const QString Tekst = QStringLiteral("Błąd loadlibrary ") + p_Sciezka + QStringLiteral(" błąd =") +
+                          p_KomunikatSystemu + QStringLiteral(" Plik ") +
+                          (QFileInfo::exists(p_Sciezka) ? QString() : QStringLiteral(" nie")) +
+                          QStringLiteral(" istnieje");
+    WriteErrorLog(Tekst);
+    return Tekst;
+}
+
+QString KatalogSSL()
+{
+    TStanBibliotekSSL& Stan = StanBibliotekSSL();
+    std::lock_guard Blokada(Stan.Blokada);
+    return Stan.Katalog;
+}
+
+void UstawKatalogSSL(const QString& p_Katalog)
+{
+    TStanBibliotekSSL& Stan = StanBibliotekSSL();
+    std::lock_guard Blokada(Stan.Blokada);
+    Stan.Katalog = p_Katalog;
+    Stan.Zaladowane = false;
+}
+
+// --- unit start and end ------------------------------------------------------
+
+void InicjujUstawieniaPolaczenia()
+{
+    const bool Offline = IsSwitch(QStringLiteral("offline"));
+    const std::optional<int> NaPolaczenie = CzasZPlikuParametrow(QStringLiteral("ConnectTimeout"));
+    const std::optional<int> NaDane = CzasZPlikuParametrow(QStringLiteral("ReadTimeout"));
+    const QString Www =
+        ParametrLubDomyslny(QStringLiteral("SerwerWWW"), QString::fromLatin1(DomyslnySerwerWWW));
+    const QString Aktualizacje = ParametrLubDomyslny(QStringLiteral("SerwerAktualizacji"),
+                                                     QString::fromLatin1(DomyslnySerwerAktualizacji));
+    const QString Ca = GetParameter(QStringLiteral("PlikCA")).trimmed();
+    Zapisz([&](TWartosciProcesu& W) {
+        W.TrybOffline = Offline;
+        W.CzasNaPolaczenie = NaPolaczenie.value_or(DomyslnyCzasOczekiwaniaNaPolaczenie);
+        W.CzasNaDane = NaDane.value_or(DomyslnyCzasOczekiwaniaNaDane);
+        W.SerwerWWW = Www;
+        W.SerwerAktualizacji = Aktualizacje;
+        W.PlikCA = Ca;
+        W.UstawieniaProxy.Proxy_Uzywaj = true;
+    });
+}
+
+void FinalizujUstawieniaPolaczenia()
+{
+    // Nothing to unload: the environment stands in for the system's proxy library.
+}
+
+void InicjujSprawdzanieSSL()
+{
+    UstawKatalogSSL(GetParameter(QStringLiteral("KatalogSSL")).trimmed());
+}
+
+} // namespace kw

@@ -1,0 +1,147 @@
+#include "app/TrybKonsolowy.h"
+
+#include "KWFunkcje/KWFunGUI.h"
+#include "KWFunkcje/Srodowisko.h"
+#include "KWFunkcje/UstawieniaPolaczenia.h"
+#include "app/ProceduraTestu.h"
+#include "platforma/Wyjatki.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+namespace kw {
+
+namespace {
+
+const QString NazwaPrzelacznika = QStringLiteral("konsola");
+
+QString BladParametru(const QString& p_Nazwa, const QString& p_Wartosc)
+{
+    return QStringLiteral("Nieprawidłowa wartość parametru %1: %2").arg(p_Nazwa, p_Wartosc);
+}
+
+// A named parameter that must be one of p_Dozwolone. Not given (or empty)
+// leaves p_Wynik unchanged.
+bool CzytajWybor(const QString& p_Nazwa, const QStringList& p_Dozwolone, int& p_Wynik, QString& p_Blad)
+{
+    QString wartosc;
+    if (!GetParameter(p_Nazwa, wartosc) || wartosc.isEmpty())
+        return true;
+    const qsizetype indeks = p_Dozwolone.indexOf(wartosc.trimmed());
+    if (indeks < 0) {
+        p_Blad = BladParametru(p_Nazwa, wartosc);
+        return false;
+    }
+    p_Wynik = int(indeks);
+    return true;
+}
+
+bool CzytajPort(QString& p_Port, QString& p_Blad)
+{
+    const QString nazwa = QStringLiteral("Proxy_Port");
+    QString wartosc;
+    if (!GetParameter(nazwa, wartosc) || wartosc.isEmpty())
+        return true;
+    const QString port = wartosc.trimmed();
+    bool liczba = false;
+    const int numer = port.toInt(&liczba);
+    const bool same_cyfry = std::all_of(port.begin(), port.end(), [](QChar c) { return c.isDigit(); });
+    if (!liczba || !same_cyfry || numer < 1 || numer > 65535) {
+        p_Blad = BladParametru(nazwa, wartosc);
+        return false;
+    }
+    p_Port = port;
+    return true;
+}
+
+void Wypisz(std::FILE* p_Plik, const QString& p_Tekst)
+{
+    QString tekst = p_Tekst;
+    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    tekst.replace(QChar(13), QChar(10));
+    const QByteArray utf8 = tekst.toUtf8() + '\n';
+    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), p_Plik);
+    std::fflush(p_Plik);
+}
+
+} // namespace
+
+bool CzyTrybKonsolowy(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if ((argument.startsWith(QLatin1Char('-')) || argument.startsWith(QLatin1Char('/'))) &&
+            argument.mid(1).compare(NazwaPrzelacznika, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::optional<TParametryKonsoli> CzytajParametryKonsoli(QString& p_Blad)
+{
+    TParametryKonsoli parametry;
+    TUstawieniaProxy& opcje = parametry.Opcje;
+    int protokol = opcje.Proxy_Protokol;
+    int typSerwera = opcje.Proxy_TypSerwera;
+    const bool poprawne =
+        CzytajWybor(QStringLiteral("RodzajPolaczenia"), {"0", "1", "2"}, parametry.RodzajPolaczenia,
+                    p_Blad) &&
+        CzytajPort(opcje.Proxy_Port, p_Blad) &&
+        CzytajWybor(QStringLiteral("Proxy_Protokol"), {"0", "1"}, protokol, p_Blad) &&
+        CzytajWybor(QStringLiteral("Proxy_TypSerwera"), {"0", "1", "2"}, typSerwera, p_Blad);
+    if (!poprawne)
+        return std::nullopt;
+
+    opcje.Proxy_Uzywaj = parametry.RodzajPolaczenia == RodzajPolaczeniaProxy;
+    opcje.Proxy_Protokol = qint16(protokol);
+    opcje.Proxy_TypSerwera = qint16(typSerwera);
+    opcje.Proxy_Adres = GetParameter(QStringLiteral("Proxy_Adres"));
+    opcje.Proxy_Autentykacja = IsSwitch(QStringLiteral("Proxy_Autentykacja"));
+    opcje.Proxy_NTLM = IsSwitch(QStringLiteral("Proxy_NTLM"));
+    opcje.Proxy_Uzytkownik = GetParameter(QStringLiteral("Proxy_Uzytkownik"));
+    opcje.Proxy_Haslo = GetParameter(QStringLiteral("Proxy_Haslo"));
+
+    QString klient;
+    if (GetParameter(QStringLiteral("KlientHttp"), klient)) {
+        // A line break would add header lines of its own to every request.
+        if (std::any_of(klient.begin(), klient.end(),
+                        [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; })) {
+            p_Blad = BladParametru(QStringLiteral("KlientHttp"), klient);
+            return std::nullopt;
+        }
+        parametry.KlientHttp = klient;
+    }
+    return parametry;
+}
+
+int UruchomTrybKonsolowy()
+{
+    // Nothing here may open a window: library dialogs answer silently and the
+    // transfers take their path without the progress window.
+    KWMessageDlgSilent = true;
+
+    QString blad;
+    const std::optional<TParametryKonsoli> parametry = CzytajParametryKonsoli(blad);
+    if (!parametry) {
+        Wypisz(stderr, blad);
+        return KodWyjsciaBladParametru;
+    }
+    ZastosujRodzajPolaczenia(parametry->RodzajPolaczenia, parametry->Opcje);
+    if (parametry->KlientHttp)
+        UstawNazweKlientaHttp(*parametry->KlientHttp);
+
+    try {
+        const TWynikTestu wynik = WykonajTestPobierania();
+        Wypisz(stdout, wynik.Tresc);
+        return wynik.Sukces() ? KodWyjsciaSukces : KodWyjsciaBladTestu;
+    } catch (const Exception& e) {
+        Wypisz(stdout, e.Message());
+    } catch (const std::exception& e) {
+        Wypisz(stdout, QString::fromUtf8(e.what()));
+    }
+    return KodWyjsciaBladTestu;
+}
+
+} // namespace kw

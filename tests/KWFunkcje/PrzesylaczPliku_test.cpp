@@ -1,0 +1,579 @@
+// The transfer service and its worker against real HTTP(S) origins on
+// loopback: what goes on the wire, the error texts, TLS refusals and the
+// method fallback, only-if-newer, uploads, the mirror rule, offline mode, the
+// progress callback and abort.
+#include "tests/KWFunkcje/PrzesylaczPlikuTestowe.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kw {
+namespace {
+
+using namespace kw::testy;
+
+// --- what goes on the wire ------------------------------------------------------------
+
+TEST_F(TPrzesylanie, NaglowkiZadania)
+{
+    SerwerHttps Serwer;
+    Serwer.Ustaw("/plik", Tresc("abc"));
+    struct TPrzypadek
+    {
+        const char* Nazwa;
+        bool Kompresja;
+        QByteArray HttpCompression;
+        QString Klient;
+        qint16 Protokol;
+        std::optional<QByteArray> AcceptEncoding;
+        QByteArray Wersja;
+    };
+    const TPrzypadek Przypadki[] = {
+        {"domyslnie", true, "", DomyslnaNazwaKlientaHttp, ProtokolHttp11, "deflate, gzip, identity",
+         "HTTP/1.1"},
+        {"bez kompresji", false, "", "Klient/1.0", ProtokolHttp11, std::nullopt, "HTTP/1.1"},
+        {"HttpCompression=1", true, "HttpCompression=1\r\n", "K", ProtokolHttp11, "deflate, gzip, identity",
+         "HTTP/1.1"},
+        {"HttpCompression=0", true, "HttpCompression=0\r\n", "K", ProtokolHttp11, std::nullopt, "HTTP/1.1"},
+        {"HTTP/1.0", true, "", "K", ProtokolHttp10, "deflate, gzip, identity", "HTTP/1.0"},
+        {"pusty klient", true, "", "", ProtokolHttp11, "deflate, gzip, identity", "HTTP/1.1"},
+    };
+    for (const TPrzypadek& P : Przypadki) {
+        SCOPED_TRACE(P.Nazwa);
+        UruchomSrodowisko({}, P.HttpCompression);
+        UstawNazweKlientaHttp(P.Klient);
+        TUstawieniaProxy Opcje;
+        Opcje.Proxy_Protokol = P.Protokol;
+        ZastosujRodzajPolaczenia(RodzajPolaczeniaBezposrednie, Opcje);
+        Serwer.WyczyscZadania();
+
+        TMemoryStream Strumien;
+        EXPECT_EQ(PobierzDoPamieci(Serwer.Adres("/plik"), Strumien, P.Kompresja), "");
+        EXPECT_EQ(Strumien.Bytes(), "abc");
+        const QList<ZadanieHttp> Zadania = Serwer.Zadania();
+        ASSERT_EQ(Zadania.size(), 1);
+        const ZadanieHttp& Z = Zadania[0];
+        EXPECT_EQ(Z.Metoda, "GET");
+        EXPECT_EQ(Z.Sciezka, "/plik");
+        EXPECT_EQ(Z.Wersja, P.Wersja);
+        EXPECT_EQ(Z.Naglowek("Pragma"), QByteArray("no-cache"));
+        EXPECT_EQ(Z.Naglowek("Accept-Encoding"), P.AcceptEncoding);
+        if (P.Klient.isEmpty())
+            EXPECT_EQ(Z.Naglowek("User-Agent"), std::nullopt);
+        else
+            EXPECT_EQ(Z.Naglowek("User-Agent"), P.Klient.toUtf8());
+        EXPECT_EQ(Z.Naglowek("Authorization"), std::nullopt);
+    }
+    UstawNazweKlientaHttp(DomyslnaNazwaKlientaHttp);
+}
+
+TEST_F(TPrzesylanie, LogowanieDoSerweraBasic)
+{
+    SerwerHttps Serwer;
+    Serwer.Ustaw("/tajne", Tresc("ok"));
+    TMemoryStream Strumien;
+    EXPECT_EQ(PobierzStrumienZSieci(Serwer.Adres("/tajne"), Strumien, {}, true, "jan", "żółw:1"), "");
+    // Without a password and without a proxy no credentials are sent.
+    EXPECT_EQ(PobierzStrumienZSieci(Serwer.Adres("/tajne"), Strumien, {}, true, "jan", ""), "");
+    const QList<ZadanieHttp> Zadania = Serwer.Zadania();
+    ASSERT_EQ(Zadania.size(), 2);
+    EXPECT_EQ(Zadania[0].Naglowek("Authorization"), "Basic " + QByteArray("jan:żółw:1").toBase64());
+    EXPECT_EQ(Zadania[1].Naglowek("Authorization"), std::nullopt);
+}
+
+TEST_F(TPrzesylanie, GzipRozpakowanyLicznikWBajtachZSieci)
+{
+    SerwerHttps Serwer;
+    OdpowiedzTestowa O;
+    O.Rozmiar = 200000;
+    O.Gzip = true;
+    Serwer.Ustaw("/gz", O);
+    TMemoryStream Strumien;
+    TDaneStatusu Ostatnie;
+    EXPECT_EQ(PobierzDoPamieci(Serwer.Adres("/gz"), Strumien, true,
+                               [&](const TDaneStatusu& p_Dane, bool&) { Ostatnie = p_Dane; }),
+              "");
+    EXPECT_EQ(Strumien.Bytes(), WzorTresci(200000));
+    EXPECT_EQ(Strumien.Position(), Strumien.Size());
+    // The gauge counts the compressed body the server announced.
+    EXPECT_GT(Ostatnie.WorkCountMax, 0);
+    EXPECT_LT(Ostatnie.WorkCountMax, 200000);
+    EXPECT_EQ(Ostatnie.WorkCount, Ostatnie.WorkCountMax);
+    EXPECT_EQ(Ostatnie.StatusPrzesylacza, TStatusPrzesylacza::swKoniecSukces);
+}
+
+TEST_F(TPrzesylanie, PrzekierowanieTylkoNaHttpIHttps)
+{
+    SerwerHttps Serwer;
+    OdpowiedzTestowa DoPliku;
+    DoPliku.Status = 302;
+    DoPliku.Przekierowanie = "file:///etc/passwd";
+    Serwer.Ustaw("/do-pliku", DoPliku);
+    OdpowiedzTestowa Dalej;
+    Dalej.Status = 301;
+    Dalej.Przekierowanie = Serwer.Adres("/cel").toUtf8();
+    Serwer.Ustaw("/dalej", Dalej);
+    Serwer.Ustaw("/cel", Tresc("cel"));
+
+    TMemoryStream Strumien;
+    EXPECT_EQ(PobierzDoPamieci(Serwer.Adres("/dalej"), Strumien), "");
+    EXPECT_EQ(Strumien.Bytes(), "cel");
+
+    TMemoryStream Odrzucony;
+    const QString Wynik = PobierzDoPamieci(Serwer.Adres("/do-pliku"), Odrzucony);
+    EXPECT_FALSE(Wynik.isEmpty());
+    EXPECT_FALSE(Odrzucony.Bytes().contains("root"));
+}
+
+// --- failures --------------------------------------------------------------------------
+
+TEST_F(TPrzesylanie, BledyDajaJedenTekstZeWskazowkaIUsuwajaPlik)
+{
+    SerwerHttps Serwer;
+    OdpowiedzTestowa Blad500;
+    Blad500.Status = 500;
+    Serwer.Ustaw("/500", Blad500);
+    OdpowiedzTestowa CiszaPrzedNaglowkami;
+    CiszaPrzedNaglowkami.ZwlokaPrzedNaglowkamiMs = 3000;
+    Serwer.Ustaw("/cisza-naglowki", CiszaPrzedNaglowkami);
+    OdpowiedzTestowa CiszaWTresci;
+    CiszaWTresci.Rozmiar = 100000;
+    CiszaWTresci.PoBajtach = 50000;
+    CiszaWTresci.ZwlokaWTresciMs = 3000;
+    Serwer.Ustaw("/cisza-tresc", CiszaWTresci);
+    OdpowiedzTestowa Zerwane;
+    Zerwane.Rozmiar = 100000;
+    Zerwane.PoBajtach = 50000;
+    Zerwane.Zerwij = true;
+    Serwer.Ustaw("/zerwane", Zerwane);
+    PortBezOdpowiedzi Gluchy;
+
+    struct TPrzypadek
+    {
+        const char* Nazwa;
+        QString Adres;
+        QString Tekst; // empty: any text but the fixed ones
+    };
+    const TPrzypadek Przypadki[] = {
+        {"404", Serwer.Adres("/brak"), NieZnaleziono + Ponow},
+        {"500", Serwer.Adres("/500"), "HTTP/1.1 500 Internal Server Error" + Ponow},
+        {"cisza przed naglowkami", Serwer.Adres("/cisza-naglowki"), CzasPrzesylania + Ponow},
+        {"cisza w tresci", Serwer.Adres("/cisza-tresc"), CzasPrzesylania + Ponow},
+        {"polaczenie nie dochodzi", QStringLiteral("http://127.0.0.1:%1/").arg(Gluchy.Port()),
+         CzasPolaczenia + Ponow},
+        {"zerwane w tresci", Serwer.Adres("/zerwane"), {}},
+        {"inny schemat", QStringLiteral("file:///etc/passwd"), {}},
+    };
+    for (const TPrzypadek& P : Przypadki) {
+        SCOPED_TRACE(P.Nazwa);
+        const QString Cel = Plik("cel.bin");
+        Zapisz(Cel, "poprzednia zawartosc");
+        const QString Wynik = PobierzPlikZSieci(P.Adres, Cel, {}, {}, {}, false, true);
+        if (!P.Tekst.isEmpty()) {
+            EXPECT_EQ(Wynik, P.Tekst);
+        } else {
+            EXPECT_TRUE(Wynik.endsWith(Ponow)) << Wynik.toStdString();
+            EXPECT_GT(Wynik.size(), Ponow.size()) << Wynik.toStdString();
+            EXPECT_FALSE(Wynik.startsWith(CzasPrzesylania) || Wynik.startsWith(CzasPolaczenia));
+        }
+        EXPECT_FALSE(QFileInfo::exists(Cel)) << "a failed download leaves no file";
+
+        TMemoryStream Strumien;
+        const QString WynikStrumienia = PobierzDoPamieci(P.Adres, Strumien);
+        EXPECT_EQ(WynikStrumienia, P.Tekst.isEmpty() ? Wynik : P.Tekst);
+        EXPECT_FALSE(Strumien.Bytes().contains("error body")) << "an error body never reaches the target";
+    }
+}
+
+TEST_F(TPrzesylanie, WskazowkaOProxyGdyUstawieniaJeWskazuja)
+{
+    PortBezOdpowiedzi Gluchy;
+    TUstawieniaProxy Proxy;
+    Proxy.Proxy_Adres = "http://127.0.0.1";
+    Proxy.Proxy_Port = QString::number(Gluchy.Port());
+    ZastosujRodzajPolaczenia(RodzajPolaczeniaProxy, Proxy);
+    TMemoryStream Strumien;
+    EXPECT_EQ(PobierzDoPamieci("https://127.0.0.1:9/", Strumien),
+              CzasPolaczenia + "\rSprawdź ustawienia serwera proxy.");
+}
+
+TEST_F(TPrzesylanie, ListyRoznejDlugosciIBlednyPlikDocelowy)
+{
+    SerwerHttps Serwer;
+    Serwer.Ustaw("/a", Tresc("a"));
+    const QString Zrodla = Serwer.Adres("/a") + "\r\n" + Serwer.Adres("/a");
+    const QString Cele = Plik("1") + "\n" + Plik("2") + "\n" + Plik("3") + "\n";
+    EXPECT_EQ(PobierzPlikZSieci(Zrodla, Cele, {}, {}, {}, false, true),
+              "Niezgodna liczba adresów i plików" + Ponow);
+    EXPECT_TRUE(Serwer.Zadania().isEmpty());
+
+    const QString Niemozliwy = Plik("brak-katalogu/plik");
+    const QString Wynik = PobierzPlikZSieci(Serwer.Adres("/a"), Niemozliwy, {}, {}, {}, false, true);
+    EXPECT_TRUE(Wynik.startsWith("Cannot create file \"" + Niemozliwy + "\".")) << Wynik.toStdString();
+    EXPECT_TRUE(Wynik.endsWith(Ponow));
+}
+
+TEST_F(TPrzesylanie, PoNieudanejLiscieZadenPlikNieZostaje)
+{
+    SerwerHttps Serwer;
+    Serwer.Ustaw("/1", Tresc("jeden"));
+    const QString Pierwszy = Plik("1.txt");
+    const QString Drugi = Plik("2.txt");
+    Zapisz(Pierwszy, "stary 1");
+    Zapisz(Drugi, "stary 2");
+    EXPECT_EQ(PobierzPlikZSieci(Serwer.Adres("/1") + "\n" + Serwer.Adres("/2"), Pierwszy + "\n" + Drugi, {},
+                                {}, {}, false, true),
+              NieZnaleziono + Ponow);
+    EXPECT_FALSE(QFileInfo::exists(Pierwszy));
+    EXPECT_FALSE(QFileInfo::exists(Drugi));
+
+    // Blank lines are skipped; both files of a good list arrive.
+    Serwer.Ustaw("/2", Tresc("dwa"));
+    EXPECT_EQ(PobierzPlikZSieci(Serwer.Adres("/1") + "\n \n" + Serwer.Adres("/2"), Pierwszy + "\n\n" + Drugi,
+                                {}, {}, {}, false, true),
+              "");
+    EXPECT_EQ(Czytaj(Pierwszy), "jeden");
+    EXPECT_EQ(Czytaj(Drugi), "dwa");
+}
+
+// --- TLS -------------------------------------------------------------------------------
+
+TEST_F(TPrzesylanie, OdrzucaNiezaufanyCertyfikatICudzaNazweHosta)
+{
+    for (const RodzajCertyfikatu Rodzaj :
+         {RodzajCertyfikatu::Samopodpisany, RodzajCertyfikatu::ZlaNazwaHosta}) {
+        SerwerHttps Serwer(Rodzaj);
+        Serwer.Ustaw("/plik", Tresc("tajne"));
+        TMemoryStream Strumien;
+        EXPECT_EQ(PobierzDoPamieci(Serwer.Adres("/plik"), Strumien), BrakSSL + Ponow);
+        EXPECT_TRUE(Serwer.Zadania().isEmpty());
+        EXPECT_EQ(Strumien.Size(), 0);
+    }
+}
+
+TEST_F(TPrzesylanie, DrugaMetodaTlsPoZerwanymUzgadnianiu)
+{
+    SerwerHttps Serwer(RodzajCertyfikatu::Poprawny, 1);
+    Serwer.Ustaw("/plik", Tresc("po drugiej probie"));
+    TMemoryStream Strumien;
+    EXPECT_EQ(PobierzDoPamieci(Serwer.Adres("/plik"), Strumien), "");
+    EXPECT_EQ(Strumien.Bytes(), "po drugiej probie");
+    const QList<UzgadnianieTls> Proby = Serwer.Uzgadnianie();
+    ASSERT_EQ(Proby.size(), 2);
+    EXPECT_TRUE(Proby[0].Wersje.contains(0x0304));
+    EXPECT_FALSE(Proby[1].Wersje.contains(0x0304)) << "the second method is TLS 1.2 alone";
+    EXPECT_TRUE(Proby[1].Wersje.contains(0x0303));
+}
+
+TEST_F(TPrzesylanie, MetodyPonizejTls12NieSiegajaSieci)
+{
+    SerwerHttps Serwer(RodzajCertyfikatu::Poprawny, -1);
+    TMemoryStream Strumien;
+    EXPECT_EQ(PobierzDoPamieci(Serwer.Adres("/plik"), Strumien), BrakSSL + Ponow);
+    EXPECT_EQ(Serwer.Uzgadnianie().size(), 2);
+}
+
+TEST_F(TPrzesylanie, BrakBibliotekTlsDajeKomunikatBezPolaczenia)
+{
+    SerwerHttps Serwer;
+    UstawSerwerWWW(Serwer.Host());
+    QTemporaryDir Pusty;
+    UstawKatalogSSL(Pusty.path());
+    TMemoryStream Strumien;
+    EXPECT_EQ(PobierzDoPamieci(Serwer.Adres("/plik"), Strumien), KomunikatBrakuBibliotekSSL());
+    UstawKatalogSSL(QString());
+    EXPECT_TRUE(Serwer.Zadania().isEmpty());
+    EXPECT_TRUE(Serwer.Uzgadnianie().isEmpty());
+}
+
+// --- only if newer ----------------------------------------------------------------------
+
+TEST_F(TPrzesylanie, TylkoGdyNowszy)
+{
+    SerwerHttps Serwer;
+    const qint64 Zmiana = QDateTime::currentSecsSinceEpoch() - 3600;
+    OdpowiedzTestowa O;
+    O.Tresc = "wersja 1";
+    O.OstatniaZmiana = Zmiana;
+    Serwer.Ustaw("/plik", O);
+    const QString Adres = Serwer.Adres("/plik");
+    const QString Cel = Plik("plik.txt");
+    const auto Metody = [&] {
+        QList<QByteArray> M;
+        for (const ZadanieHttp& Z : Serwer.Zadania())
+            M << Z.Metoda;
+        Serwer.WyczyscZadania();
+        return M;
+    };
+    const auto Pobierz = [&] { return PobierzPlikZSieci(Adres, Cel, {}, {}, {}, true, true); };
+
+    EXPECT_EQ(Pobierz(), "");
+    EXPECT_EQ(Metody(), QList<QByteArray>{"GET"});
+    EXPECT_EQ(QFileInfo(Cel).lastModified().toSecsSinceEpoch(), Zmiana);
+
+    // Listed as downloaded in this process: not even a HEAD.
+    EXPECT_EQ(Pobierz(), "");
+    EXPECT_EQ(Metody(), QList<QByteArray>{});
+
+    // Same minute, same size (another second, so the list does not know it): HEAD only.
+    QFile Lokalny(Cel);
+    ASSERT_TRUE(Lokalny.open(QIODevice::ReadWrite));
+    const QDateTime TaSamaMinuta =
+        QDateTime::fromSecsSinceEpoch(Zmiana - Zmiana % 60 + (Zmiana % 60 == 0 ? 1 : 0));
+    ASSERT_TRUE(Lokalny.setFileTime(TaSamaMinuta, QFileDevice::FileModificationTime));
+    Lokalny.close();
+    EXPECT_EQ(Pobierz(), "");
+    EXPECT_EQ(Metody(), QList<QByteArray>{"HEAD"});
+
+    // Same minute, other size on the server: HEAD, then GET.
+    O.Tresc = "wersja 2, dluzsza";
+    Serwer.Ustaw("/plik", O);
+    ASSERT_TRUE(Lokalny.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(Lokalny.setFileTime(TaSamaMinuta, QFileDevice::FileModificationTime));
+    Lokalny.close();
+    EXPECT_EQ(Pobierz(), "");
+    EXPECT_EQ(Metody(), (QList<QByteArray>{"HEAD", "GET"}));
+    EXPECT_EQ(Czytaj(Cel), "wersja 2, dluzsza");
+
+    // The local copy is newer than the server's: HEAD only.
+    ASSERT_TRUE(Lokalny.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(Lokalny.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
+    Lokalny.close();
+    EXPECT_EQ(Pobierz(), "");
+    EXPECT_EQ(Metody(), QList<QByteArray>{"HEAD"});
+
+    // An empty local file is always fetched again.
+    Zapisz(Cel, "");
+    EXPECT_EQ(Pobierz(), "");
+    EXPECT_EQ(Metody(), QList<QByteArray>{"GET"});
+}
+
+// --- uploads ------------------------------------------------------------------------------
+
+TEST_F(TPrzesylanie, WysylaPlikiPrzezPut)
+{
+    SerwerHttps Serwer;
+    const QString Pierwszy = Plik("u1.bin");
+    const QString Drugi = Plik("u2.bin");
+    Zapisz(Pierwszy, "pierwszy plik");
+    Zapisz(Drugi, WzorTresci(300000));
+    EXPECT_EQ(WyslijPlikDoSieci(Pierwszy + "\n" + Drugi, Serwer.Adres("/u1") + "\n" + Serwer.Adres("/u2"), {},
+                                true),
+              "");
+    const QList<ZadanieHttp> Zadania = Serwer.Zadania();
+    ASSERT_EQ(Zadania.size(), 2);
+    EXPECT_EQ(Zadania[0].Metoda, "PUT");
+    EXPECT_EQ(Zadania[0].Sciezka, "/u1");
+    EXPECT_EQ(Zadania[0].Tresc, "pierwszy plik");
+    EXPECT_EQ(Zadania[1].Sciezka, "/u2");
+    EXPECT_EQ(Zadania[1].Tresc, WzorTresci(300000));
+
+    OdpowiedzTestowa Odmowa;
+    Odmowa.Status = 403;
+    Serwer.Ustaw("/zabronione", Odmowa);
+    EXPECT_EQ(WyslijPlikDoSieci(Pierwszy, Serwer.Adres("/zabronione"), {}, true),
+              "HTTP/1.1 403 Forbidden" + Ponow);
+    EXPECT_TRUE(QFileInfo::exists(Pierwszy)) << "an upload never deletes its source";
+
+    const QString Brak = Plik("nie-ma.bin");
+    const QString Wynik = WyslijPlikDoSieci(Brak, Serwer.Adres("/u3"), {}, true);
+    EXPECT_TRUE(Wynik.startsWith("Cannot open file \"" + Brak + "\".")) << Wynik.toStdString();
+}
+
+// --- mirror rule -----------------------------------------------------------------------------
+
+TEST_F(TPrzesylanie, LustroPoZwyklymBledzieWObuKolejnosciach)
+{
+    SerwerHttps Www;
+    SerwerHttps Aktualizacje;
+    OdpowiedzTestowa Cisza;
+    Cisza.ZwlokaPrzedNaglowkamiMs = 3000;
+    Www.Ustaw("/nbp/plik.txt", Cisza);
+    Aktualizacje.Ustaw("/download/nbp/plik.txt", Tresc("z lustra"));
+
+    struct TPrzypadek
+    {
+        const char* Nazwa;
+        QStringList Argumenty;
+        QString Wynik;
+        int ZadaniaWww;
+        int ZadaniaLustra;
+    };
+    const TPrzypadek Przypadki[] = {
+        // The web server times out; the mirror answers.
+        {"bez przelacznika", {}, "", 1, 1},
+        // The mirror first: it answers, the web server is never asked.
+        {"burzan", {"-burzan"}, "", 0, 1},
+        // The switch is exact in case.
+        {"BURZAN", {"-BURZAN"}, "", 1, 1},
+    };
+    for (const TPrzypadek& P : Przypadki) {
+        SCOPED_TRACE(P.Nazwa);
+        UruchomSrodowisko(P.Argumenty);
+        UstawSerwerWWW(Www.Host());
+        UstawSerwerAktualizacji(Aktualizacje.Host());
+        Www.WyczyscZadania();
+        Aktualizacje.WyczyscZadania();
+        TMemoryStream Strumien;
+        EXPECT_EQ(PobierzDoPamieci(Www.Adres("/nbp/plik.txt"), Strumien), P.Wynik);
+        EXPECT_EQ(Www.Zadania().size(), P.ZadaniaWww);
+        EXPECT_EQ(Aktualizacje.Zadania().size(), P.ZadaniaLustra);
+    }
+
+    // With the switch, a failing mirror is followed by the unchanged address,
+    // and the caller gets the last result.
+    UruchomSrodowisko({"-burzan"});
+    UstawSerwerWWW(Www.Host());
+    UstawSerwerAktualizacji(Aktualizacje.Host());
+    Aktualizacje.UsunOdpowiedzi();
+    Www.WyczyscZadania();
+    Aktualizacje.WyczyscZadania();
+    const QString Cel = Plik("lustro.txt");
+    EXPECT_EQ(PobierzPlikZSieci(Www.Adres("/nbp/plik.txt"), Cel, {}, {}, {}, false, true),
+              CzasPrzesylania + Ponow);
+    ASSERT_EQ(Aktualizacje.Zadania().size(), 1);
+    EXPECT_EQ(Aktualizacje.Zadania()[0].Sciezka, "/download/nbp/plik.txt");
+    EXPECT_EQ(Www.Zadania().size(), 1);
+
+    // An address on another host is never mirrored.
+    Aktualizacje.WyczyscZadania();
+    TMemoryStream Strumien;
+    EXPECT_EQ(PobierzDoPamieci(Aktualizacje.Adres("/brak"), Strumien), NieZnaleziono + Ponow);
+    EXPECT_EQ(Aktualizacje.Zadania().size(), 1);
+}
+
+TEST_F(TPrzesylanie, ZamianaNaLustroIgnorujeWielkoscLiter)
+{
+    UstawSerwerWWW("www.przyklad.pl");
+    UstawSerwerAktualizacji("upd.przyklad.pl:8443");
+    EXPECT_TRUE(CzyAdresSerweraWWW("https://WWW.Przyklad.PL/a"));
+    EXPECT_FALSE(CzyAdresSerweraWWW("https://upd.przyklad.pl/a"));
+    EXPECT_EQ(ZamienNaSerwerLustrzany("https://WWW.przyklad.pl/a?h=www.przyklad.pl"),
+              "https://upd.przyklad.pl:8443/download/a?h=upd.przyklad.pl:8443/download");
+}
+
+// --- offline, callback, abort ------------------------------------------------------------------
+
+TEST_F(TPrzesylanie, TrybOfflineBezDostepuDoSieci)
+{
+    SerwerHttps Serwer;
+    Serwer.Ustaw("/a", Tresc("a"));
+    UstawTrybOffline(true);
+    TMemoryStream Strumien;
+    Strumien.WriteBuffer(QByteArray("12345"));
+    const QString Offline = QStringLiteral("włączony tryb offline");
+    EXPECT_EQ(PobierzDoStrumienia(Serwer.Adres("/a"), Strumien, {}, {}, {}, true, 0), Offline);
+    EXPECT_EQ(Strumien.Position(), 5);
+    EXPECT_EQ(PobierzStrumienZSieci(Serwer.Adres("/a"), Strumien, {}, true), Offline);
+    EXPECT_EQ(PobierzPlikZSieci(Serwer.Adres("/a"), Plik("a"), {}, {}, {}, false, true), Offline);
+    EXPECT_EQ(WyslijPlikDoSieci(Plik("a"), Serwer.Adres("/a"), {}, true), Offline);
+    EXPECT_TRUE(Serwer.Zadania().isEmpty());
+    UstawTrybOffline(false);
+
+    // Online the stream is left at 0, after success and after failure alike.
+    EXPECT_EQ(PobierzDoStrumienia(Serwer.Adres("/a"), Strumien, {}, {}, {}, true, 0), "");
+    EXPECT_EQ(Strumien.Position(), 0);
+    EXPECT_EQ(Strumien.Bytes(), "a2345");
+    Strumien.SetPosition(3);
+    EXPECT_EQ(PobierzDoStrumienia(Serwer.Adres("/brak"), Strumien, {}, {}, {}, true, 0),
+              NieZnaleziono + Ponow);
+    EXPECT_EQ(Strumien.Position(), 0);
+}
+
+TEST_F(TPrzesylanie, PostepCoSekundeOdInicjacjiDoSukcesu)
+{
+    SerwerHttps Serwer;
+    OdpowiedzTestowa Wolna;
+    Wolna.Rozmiar = 60000;
+    Wolna.BajtowNaSekunde = 24000;
+    Serwer.Ustaw("/wolna", Wolna);
+    QList<TDaneStatusu> Wywolania;
+    TMemoryStream Strumien;
+    EXPECT_EQ(PobierzDoPamieci(Serwer.Adres("/wolna"), Strumien, true,
+                               [&](const TDaneStatusu& p_Dane, bool& p_Przerwij) {
+                                   EXPECT_FALSE(p_Przerwij);
+                                   Wywolania << p_Dane;
+                               }),
+              "");
+    EXPECT_EQ(Strumien.Bytes(), WzorTresci(60000));
+    ASSERT_GE(Wywolania.size(), 4);
+    EXPECT_EQ(Wywolania.first().StatusPrzesylacza, TStatusPrzesylacza::swInicjowany);
+    const TDaneStatusu& Koniec = Wywolania.last();
+    EXPECT_EQ(Koniec.StatusPrzesylacza, TStatusPrzesylacza::swKoniecSukces);
+    EXPECT_EQ(Koniec.WorkCountMax, 60000);
+    EXPECT_EQ(Koniec.WorkCount, 60000);
+    EXPECT_EQ(Koniec.StatusText, "Rozłączony");
+    EXPECT_EQ(Koniec.Zrodlo, Serwer.Adres("/wolna"));
+    EXPECT_EQ(Koniec.Cel, "do strumienia");
+    const bool WTrakcie = std::any_of(Wywolania.begin(), Wywolania.end(), [](const TDaneStatusu& D) {
+        return D.StatusPrzesylacza == TStatusPrzesylacza::swPrzesyla && D.StatusText == "Pobieram..." &&
+               D.WorkCount > 0 && D.WorkCount < D.WorkCountMax && D.Transfer > 0 && D.CzasDoKonca > 0;
+    });
+    EXPECT_TRUE(WTrakcie);
+}
+
+TEST_F(TPrzesylanie, PrzerwanieZWywolaniaZwrotnego)
+{
+    SerwerHttps Serwer;
+    OdpowiedzTestowa Wolna;
+    Wolna.Rozmiar = 10000000;
+    Wolna.BajtowNaSekunde = 20000;
+    Serwer.Ustaw("/wolna", Wolna);
+    const QString Cel = Plik("przerwany.bin");
+
+    // Aborted at the first call: no request at all, the destination is gone.
+    Zapisz(Cel, "stary");
+    EXPECT_EQ(PobierzPlikZSieci(
+                  Serwer.Adres("/wolna"), Cel,
+                  [](const TDaneStatusu&, bool& p_Przerwij) { p_Przerwij = true; }, {}, {}, false, true),
+              "przerwano pobieranie");
+    EXPECT_TRUE(Serwer.Zadania().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Cel));
+
+    // Aborted while the body flows (the whole body would take minutes); an
+    // address on the web-server host is not retried on the mirror.
+    UstawSerwerWWW(Serwer.Host());
+    int Wywolania = 0;
+    TMemoryStream Strumien;
+    TPrzesylaczPlikow Przesylacz;
+    EXPECT_EQ(Przesylacz.PobierzPlikDoStrumienia(
+                  Serwer.Adres("/wolna"), Strumien,
+                  [&](const TDaneStatusu& p_Dane, bool& p_Przerwij) {
+                      ++Wywolania;
+                      p_Przerwij = p_Dane.WorkCount > 0;
+                  },
+                  true),
+              "przerwano pobieranie");
+    EXPECT_GE(Wywolania, 2);
+    EXPECT_EQ(Serwer.Zadania().size(), 1);
+    EXPECT_LT(Strumien.Size(), 10000000);
+
+    // The same object serves a further call normally.
+    Serwer.Ustaw("/a", Tresc("a"));
+    TMemoryStream Nowy;
+    EXPECT_EQ(Przesylacz.PobierzPlikDoStrumienia(Serwer.Adres("/a"), Nowy, {}, true), "");
+    EXPECT_EQ(Nowy.Bytes(), "a");
+}
+
+TEST_F(TPrzesylanie, WyjatekZWywolaniaZwrotnegoZPrzedrostkiem)
+{
+    SerwerHttps Serwer;
+    Serwer.Ustaw("/a", Tresc("a"));
+    TMemoryStream Strumien;
+    try {
+        PobierzDoPamieci(Serwer.Adres("/a"), Strumien, true,
+                         [](const TDaneStatusu&, bool&) { throw KWException("awaria okna"); });
+        FAIL() << "the callback's exception must reach the caller";
+    } catch (const KWException& Blad) {
+        EXPECT_EQ(Blad.Message(), "błąd przesyłania pliku:\rawaria okna");
+    }
+}
+
+} // namespace
+} // namespace kw

@@ -1,0 +1,369 @@
+#include "KWFunkcje/Srodowisko.h"
+#include "KWFunkcje/Srodowisko/StanSrodowiska.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace kw;
+
+namespace {
+
+class SrodowiskoTest : public ::testing::Test
+{
+protected:
+    void Start(QStringList p_Argumenty)
+    {
+        p_Argumenty.prepend(QStringLiteral("tester-pobierania"));
+        InicjujSrodowisko(p_Argumenty);
+        FUruchomione = true;
+    }
+    // Starts with a data directory of its own, so no test depends on another.
+    void StartZKatalogiem(QStringList p_Argumenty)
+    {
+        p_Argumenty.append("-(KatalogDanych)" + FTmp.filePath("dane"));
+        Start(p_Argumenty);
+    }
+    QString PlikIni(const QByteArray& p_Tresc)
+    {
+        const QString plik = FTmp.filePath("parametry.ini");
+        QFile f(plik);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(p_Tresc);
+        return plik;
+    }
+    void TearDown() override
+    {
+        if (FUruchomione)
+            FinalizujSrodowisko();
+        QFile::remove(PlikRejestru(Klucz(), TKluczGlowny::HKEY_CURRENT_USER));
+        UstawKatalogRejestruMaszyny({});
+    }
+    static QString Klucz() { return QStringLiteral("Software\\TorvanSoftware\\") + GetVersionProductName(); }
+
+    QTemporaryDir FTmp;
+    bool FUruchomione = false;
+};
+
+QString OdczytajRejestr(const QString& p_Nazwa, const QString& p_Klucz)
+{
+    QString wartosc;
+    ReadRegistryString(p_Nazwa, p_Klucz, TKluczGlowny::HKEY_CURRENT_USER, wartosc);
+    return wartosc;
+}
+
+} // namespace
+
+TEST_F(SrodowiskoTest, SwitchesAnyPrefixAndCase)
+{
+    struct Case
+    {
+        QStringList argumenty;
+        bool diag;
+        bool burzan;
+    } cases[] = {
+        {{"/diag"}, true, false},   {{"-DIAG"}, true, false},
+        {{"-diag"}, true, false},   {{"diag"}, false, false},
+        {{"-burzan"}, false, true}, {{"-BURZAN"}, false, false},
+        {{"--diag"}, false, false}, {{"-diagx", "/burzan"}, false, true},
+    };
+    for (const Case& c : cases) {
+        StartZKatalogiem(c.argumenty);
+        EXPECT_EQ(DiagnosticMode(), c.diag) << c.argumenty.join(' ').toStdString();
+        EXPECT_EQ(UpdateServerFirst(), c.burzan) << c.argumenty.join(' ').toStdString();
+        FinalizujSrodowisko();
+        FUruchomione = false;
+    }
+}
+
+TEST_F(SrodowiskoTest, NamedParameters)
+{
+    StartZKatalogiem({"-(Abc", "-(abc)pierwszy", "-(Abc)drugi", "/(Xyz)nie", "-(Puste)", "-(Nawias)a)b",
+                      "-(Service)usluga-nie-bo-poza-trybem"});
+    struct Case
+    {
+        const char* nazwa;
+        bool wielkosc;
+        bool jest;
+        const char* wartosc;
+    } cases[] = {
+        {"Abc", false, true, "pierwszy"}, // the first match wins
+        {"Abc", true, true, "drugi"},     {"ABC", true, false, ""},       {"Xyz", false, false, ""},
+        {"Puste", false, true, ""},       {"Nawias", false, true, "a)b"}, {"Brak", false, false, ""},
+    };
+    for (const Case& c : cases) {
+        QString wartosc = "stara";
+        EXPECT_EQ(GetParameter(c.nazwa, wartosc, c.wielkosc), c.jest) << c.nazwa;
+        EXPECT_EQ(wartosc, QString(c.wartosc)) << c.nazwa;
+    }
+}
+
+TEST_F(SrodowiskoTest, ServiceParameterWithEmptyValueSetsServiceMode)
+{
+    StartZKatalogiem({"-(Service)"});
+    EXPECT_TRUE(ServiceMode());
+    EXPECT_EQ(ServiceName(), QString());
+}
+
+TEST_F(SrodowiskoTest, ParametersFileIsTheFallback)
+{
+    const QString ini = PlikIni("[Params]\r\n"
+                                "offline=1\r\n"
+                                "Pusty=   \r\n"
+                                "ConnectTimeout=5000\r\n"
+                                "Nazwa = wartość \r\n"
+                                "IniFile=/inny.ini\r\n");
+    StartZKatalogiem({"-(IniFile)" + ini, "-(Nazwa)z-linii"});
+    EXPECT_EQ(GetIniFilePath(), ini);
+    EXPECT_TRUE(IsSwitch("OFFLINE"));
+    EXPECT_TRUE(IsSwitch("pusty"));
+    EXPECT_FALSE(IsSwitch("brak"));
+    EXPECT_FALSE(IsSwitch("IniFile"));
+
+    QString wartosc;
+    EXPECT_FALSE(GetParameter("Pusty", wartosc)) << "a blank value counts as missing";
+    EXPECT_TRUE(GetParameter("connecttimeout", wartosc));
+    EXPECT_EQ(wartosc, QString("5000"));
+    EXPECT_EQ(GetParameter("Nazwa"), QString("z-linii"));
+    EXPECT_EQ(ParametrZPlikuParametrow("Nazwa"), QString("wartość"));
+    EXPECT_EQ(ParametrZPlikuParametrow("offline"), QString("1"));
+}
+
+TEST_F(SrodowiskoTest, BlankDataDirectoryInTheFileCountsAsMissing)
+{
+    const QString ini = PlikIni("[Params]\nKatalogDanych=  \n");
+    Start({"-(IniFile)" + ini});
+    EXPECT_EQ(GetDataDirectory(), GetCommonDataDirectory());
+}
+
+TEST(SrodowiskoWersja, VersionTextRules)
+{
+    struct Case
+    {
+        int wersja;
+        int wydanie;
+        const char* tekst;
+    } cases[] = {
+        {407, 0, "4.07"}, {407, 2, "4.07.2"},   {0, 0, "?.??"},   {0, 5, "?.??"},
+        {100, 0, "1.00"}, {1210, 3, "12.10.3"}, {7, 1, "0.07.1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TekstWersji(c.wersja, c.wydanie), QString(c.tekst)) << c.wersja << " " << c.wydanie;
+    EXPECT_EQ(FormatVersionNumber(407), QString("4.07"));
+    EXPECT_EQ(GetVersionNumber("/bin/ls"), 0);
+    EXPECT_EQ(GetVersionProductName("/bin/ls"), QString());
+}
+
+TEST_F(SrodowiskoTest, StartUpValues)
+{
+    StartZKatalogiem({});
+    EXPECT_EQ(ProductName(), GetVersionProductName());
+    EXPECT_FALSE(ProductName().isEmpty());
+    EXPECT_EQ(VersionText(), TekstWersji(GetVersionNumber(), GetReleaseNumber()));
+    EXPECT_TRUE(ProgramDirectory().endsWith('/'));
+    EXPECT_EQ(GetIniFilePath(), ProgramDirectory() + ProductName() + ".ini");
+    EXPECT_EQ(ErrorLogPath(), GetDataDirectory() + "Errors.txt");
+    EXPECT_GE(ProcessorCount(), 1);
+    EXPECT_FALSE(IsWow64());
+    EXPECT_FALSE(IsRundll32Host());
+    EXPECT_EQ(LogFormatSettings().ShortDateFormat, QString("yyyy-mm-dd"));
+    EXPECT_EQ(LogFormatSettings().TimeSeparator, QChar(':'));
+    EXPECT_FALSE(GetOSVer().VersionAll.isEmpty());
+    EXPECT_GE(GetOSVer().enumVer, 12);
+
+    // Counted: a second start changes nothing, the first finish keeps the values.
+    InicjujSrodowisko({"x", "-diag"});
+    EXPECT_FALSE(DiagnosticMode());
+    FinalizujSrodowisko();
+    EXPECT_FALSE(GetDataDirectory().isEmpty());
+}
+
+TEST_F(SrodowiskoTest, DataDirectoryFromParameterIsTrimmedAndCreated)
+{
+    const QString katalog = FTmp.filePath("a/b");
+    Start({"-(KatalogDanych)  " + katalog + "  "});
+    EXPECT_EQ(GetDataDirectory(), katalog + '/');
+    EXPECT_TRUE(QFileInfo(katalog).isDir());
+}
+
+TEST_F(SrodowiskoTest, RegistryStampsChooseTheDirectory)
+{
+    QTemporaryDir maszyna;
+    UstawKatalogRejestruMaszyny(maszyna.path());
+    const QString uzytkownika = FTmp.filePath("uzytkownika");
+    const QString maszyny = FTmp.filePath("maszyny");
+    // Both stamps are past 32 bits: a 32-bit read would make them equal.
+    ASSERT_TRUE(WriteRegistryValues({"Katalog danych=" + uzytkownika, "Data zapisu=2312010000"}, Klucz(),
+                                    TKluczGlowny::HKEY_CURRENT_USER));
+    ASSERT_TRUE(WriteRegistryValues({"Katalog danych=" + maszyny, "Data zapisu=2405011302"}, Klucz(),
+                                    TKluczGlowny::HKEY_LOCAL_MACHINE));
+    Start({});
+    EXPECT_EQ(GetDataDirectory(), maszyny + '/');
+    FinalizujSrodowisko();
+
+    ASSERT_TRUE(WriteRegistryValues({"Data zapisu=2405011302"}, Klucz(), TKluczGlowny::HKEY_CURRENT_USER));
+    Start({});
+    EXPECT_EQ(GetDataDirectory(), uzytkownika + '/');
+    FinalizujSrodowisko();
+
+    // A blank user value falls back to the machine's.
+    ASSERT_TRUE(WriteRegistryValues({"Katalog danych= "}, Klucz(), TKluczGlowny::HKEY_CURRENT_USER));
+    Start({});
+    EXPECT_EQ(GetDataDirectory(), maszyny + '/');
+}
+
+TEST_F(SrodowiskoTest, UnusableDirectoryIsRelocatedAndRemembered)
+{
+    // A parent that is a regular file cannot hold a directory, even for root.
+    QFile plik(FTmp.filePath("plik"));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.close();
+    const QString zly = FTmp.filePath("plik/dane");
+
+    testing::internal::CaptureStderr();
+    Start({"-(KatalogDanych)" + zly});
+    const QString raport = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(GetDataDirectory(), GetCommonDataDirectory());
+    EXPECT_TRUE(raport.contains("Błąd tworzenia katalogu danych: " + zly +
+                                "/\nZmieniono katalog danych na katalog: " + GetCommonDataDirectory()))
+        << raport.toStdString();
+    EXPECT_EQ(OdczytajRejestr("Katalog danych", Klucz()), GetCommonDataDirectory());
+    EXPECT_TRUE(QRegularExpression("^\\d{10}$").match(OdczytajRejestr("Data zapisu", Klucz())).hasMatch());
+}
+
+TEST_F(SrodowiskoTest, WriteAccessTest)
+{
+    EXPECT_TRUE(TestWriteAccess(FTmp.path()));
+    EXPECT_TRUE(QDir(FTmp.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "the lock file stays";
+    EXPECT_FALSE(TestWriteAccess("/proc"));
+    EXPECT_FALSE(TestWriteAccess(FTmp.filePath("nie-ma")));
+}
+
+TEST(SrodowiskoBlokada, LockFileNameAlphabet)
+{
+    std::uint8_t zera[16] = {};
+    EXPECT_EQ(NazwaPlikuBlokady(zera), QString(21, '0') + "0.lock");
+    std::uint8_t jedynki[16];
+    std::fill(std::begin(jedynki), std::end(jedynki), 0xFF);
+    EXPECT_EQ(NazwaPlikuBlokady(jedynki), QString(21, '#') + "3.lock");
+    // Read from the last byte down, most significant bit first.
+    std::uint8_t ostatni[16] = {};
+    ostatni[15] = 0x80;
+    ostatni[0] = 0x01;
+    EXPECT_EQ(NazwaPlikuBlokady(ostatni), "W" + QString(20, '0') + "1.lock");
+}
+
+TEST_F(SrodowiskoTest, ServiceModeWithoutDataDirectoryExits102)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(Start({"-(Service)KW"}), testing::ExitedWithCode(102),
+                "Brak wymaganego parametru KatalogDanych dla trybu");
+}
+
+TEST_F(SrodowiskoTest, ServiceModeWithUnwritableDirectoryExits101)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(Start({"-(Service)", "-(KatalogDanych)/proc"}), testing::ExitedWithCode(101),
+                "do zapisu i modyfikacji w katalogu danych: /proc/\nJe.*\n\nProgram zostanie zamkni");
+}
+
+TEST_F(SrodowiskoTest, UniqueTempFiles)
+{
+    StartZKatalogiem({});
+    for (const char* prefiks : {"CON", "con", "LPT9", "Clock$", "a/b", "a\\b", "x?", "x*", "a:b", "<", "|"}) {
+        try {
+            CreateUniqueTempFile(prefiks);
+            ADD_FAILURE() << prefiks;
+        } catch (const KWException& e) {
+            EXPECT_EQ(e.Message(), QString("nieprawidłowy prefiks pliku = ") + prefiks);
+        }
+    }
+
+    const QString katalog = GetProcessTempDirectory();
+    QStringList nazwy;
+    for (int i = 0; i < 11; ++i)
+        nazwy.append(QFileInfo(CreateUniqueTempFile("abc")).fileName());
+    EXPECT_EQ(nazwy,
+              QStringList({"abc_1.tmp", "abc_2.tmp", "abc_3.tmp", "abc_4.tmp", "abc_5.tmp", "abc_6.tmp",
+                           "abc_7.tmp", "abc_8.tmp", "abc_9.tmp", "abc_a.tmp", "abc_b.tmp"}));
+    QFile pierwszy(katalog + "abc_1.tmp");
+    ASSERT_TRUE(pierwszy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pierwszy.readAll(), QByteArray("\r\n"));
+
+    // A name taken by someone else is skipped.
+    QFile obcy(katalog + "PopZWatku_1.txt");
+    ASSERT_TRUE(obcy.open(QIODevice::WriteOnly));
+    obcy.close();
+    EXPECT_EQ(CreateUniqueTempFile("PopZWatku", ".txt"), katalog + "PopZWatku_2.txt");
+    EXPECT_EQ(CreateUniqueTempFile("zwykly", ".txt", true), katalog + "zwykly.txt");
+    EXPECT_EQ(CreateUniqueTempFile("zwykly", ".txt", true), katalog + "zwykly_1.txt");
+}
+
+TEST_F(SrodowiskoTest, ProcessTempDirectoryIsPrivate)
+{
+    const QString katalog = GetProcessTempDirectory();
+    ASSERT_FALSE(katalog.isEmpty());
+    EXPECT_TRUE(katalog.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/TorvanSoftware/Proc_"));
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(katalog).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST_F(SrodowiskoTest, StaleTempFilesAreFoundByTheirBase36Counter)
+{
+    const QDateTime dawno = QDateTime::currentDateTime().addDays(-3);
+    struct Case
+    {
+        const char* nazwa;
+        bool stary;
+        bool usuniety;
+    } cases[] = {
+        {"t_z.tmp", true, true},   {"t_1a.tmp", true, true},   {"t_12.tmp", true, true},
+        {"t_5.tmp", false, false}, {"t_x-1.tmp", true, false}, {"inny_1.tmp", true, false},
+    };
+    for (const Case& c : cases) {
+        QFile f(FTmp.filePath(c.nazwa));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        if (c.stary) {
+            ASSERT_TRUE(f.setFileTime(dawno, QFileDevice::FileModificationTime));
+        }
+    }
+    EXPECT_EQ(srodowisko::UsunStarePlikiTymczasowe(FTmp.path(), "t_", ".tmp"), 3);
+    for (const Case& c : cases)
+        EXPECT_EQ(QFile::exists(FTmp.filePath(c.nazwa)), !c.usuniety) << c.nazwa;
+}
+
+TEST(SrodowiskoSystem, MachineAndSessions)
+{
+    const QString nazwa = GetMachineName();
+    EXPECT_FALSE(nazwa.isEmpty());
+    EXPECT_LE(nazwa.size(), 15);
+    EXPECT_FALSE(nazwa.contains('.'));
+    QString tekst;
+    EXPECT_FALSE(GetTerminalSessionInfo(10, tekst));
+    EXPECT_THROW(GetTerminalSessionInfo(3, tekst), KWException);
+}
+
+TEST(SrodowiskoUruchamianie, ProgramsWithArgumentListsAndResultCodes)
+{
+    QTemporaryDir tmp;
+    const QString znacznik = tmp.filePath("uruchomiono; rm -rf x");
+    int wynik = 0;
+    // The argument reaches the program as one argument, never through a shell.
+    EXPECT_TRUE(RunProgram("/usr/bin/touch", wynik, {znacznik}));
+    EXPECT_GT(wynik, 32);
+    for (int i = 0; i < 100 && !QFile::exists(znacznik); ++i)
+        QThread::msleep(20);
+    EXPECT_TRUE(QFile::exists(znacznik));
+
+    EXPECT_FALSE(RunProgram(tmp.filePath("nie-ma"), wynik));
+    EXPECT_EQ(wynik, 2);
+    EXPECT_FALSE(RunProgram("/usr/bin/touch", wynik, {}, 1, "print"));
+    EXPECT_LE(wynik, 32);
+}

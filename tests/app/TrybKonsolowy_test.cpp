@@ -1,0 +1,181 @@
+#include "app/TrybKonsolowy.h"
+
+#include "tests/wspolne/SerweryTestowe.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kw;
+using namespace kw::testy;
+
+namespace {
+
+struct WynikProgramu
+{
+    int Kod = -1;
+    QString Wyjscie;
+    QString Bledy;
+};
+
+// Runs the real program as a child process without a display, so console mode
+// shows that it needs none.
+WynikProgramu UruchomProgram(const QStringList& p_Argumenty)
+{
+    const QString program = QCoreApplication::applicationDirPath() + "/tester-pobierania";
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    for (const char* zmienna : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "https_proxy", "HTTPS_PROXY",
+                                "all_proxy", "ALL_PROXY"})
+        srodowisko.remove(zmienna);
+    QProcess proces;
+    proces.setProcessEnvironment(srodowisko);
+    proces.start(program, p_Argumenty);
+    WynikProgramu wynik;
+    if (!proces.waitForStarted() || !proces.waitForFinished(120000)) {
+        ADD_FAILURE() << "cannot run " << program.toStdString() << ": " << proces.errorString().toStdString();
+        proces.kill();
+        proces.waitForFinished();
+        return wynik;
+    }
+    wynik.Kod = proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1;
+    wynik.Wyjscie = QString::fromUtf8(proces.readAllStandardOutput());
+    wynik.Bledy = QString::fromUtf8(proces.readAllStandardError());
+    return wynik;
+}
+
+QStringList Hosty(const QString& p_WWW, const QString& p_Aktualizacje)
+{
+    return {"-(SerwerWWW)" + p_WWW, "-(SerwerAktualizacji)" + p_Aktualizacje};
+}
+
+} // namespace
+
+TEST(TrybKonsolowy, SwitchIsReadFromTheRawCommandLine)
+{
+    struct Przypadek
+    {
+        std::vector<const char*> Argumenty;
+        bool Konsola;
+    };
+    const Przypadek przypadki[] = {
+        {{"program", "-konsola"}, true},
+        {{"program", "/KONSOLA"}, true},
+        {{"program", "-offline", "-Konsola"}, true},
+        {{"program"}, false},
+        {{"program", "konsola"}, false},
+        {{"program", "--konsola"}, false},
+        {{"program", "-konsolaX"}, false},
+        {{"program", "-(konsola)1"}, false},
+        {{"-konsola"}, false}, // argument 0 is the program itself
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(CzyTrybKonsolowy(int(p.Argumenty.size()), p.Argumenty.data()), p.Konsola)
+            << p.Argumenty.back();
+}
+
+TEST(TrybKonsolowy, WithoutTheSwitchTheProgramRunsItsWindow)
+{
+    QProcess proces;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert("QT_QPA_PLATFORM", "offscreen");
+    proces.setProcessEnvironment(srodowisko);
+    proces.start(QCoreApplication::applicationDirPath() + "/tester-pobierania", {"-offline"});
+    ASSERT_TRUE(proces.waitForStarted());
+    EXPECT_FALSE(proces.waitForFinished(1500))
+        << "the window's event loop keeps running: " << proces.readAllStandardError().toStdString();
+    proces.kill();
+    proces.waitForFinished();
+}
+
+TEST(TrybKonsolowy, OfflinePrintsTheErrorsWithLineFeedsAndExitsOne)
+{
+    const WynikProgramu wynik =
+        UruchomProgram(QStringList{"-konsola", "-offline"} + Hosty("w.test", "a.test"));
+    EXPECT_EQ(wynik.Kod, 1) << wynik.Bledy.toStdString();
+    EXPECT_EQ(wynik.Wyjscie, QString("Błąd testu https://w.test/nbp:\nwłączony tryb offline\n"
+                                     "Błąd testu https://a.test:\nwłączony tryb offline\n"));
+}
+
+TEST(TrybKonsolowy, ParameterThatCannotBeUsedExitsTwoNamingIt)
+{
+    struct Przypadek
+    {
+        QString Argument;
+        QString Komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {"-(Proxy_Port)abc", "Nieprawidłowa wartość parametru Proxy_Port: abc"},
+        {"-(Proxy_Port)70000", "Nieprawidłowa wartość parametru Proxy_Port: 70000"},
+        {"-(Proxy_Port)-8", "Nieprawidłowa wartość parametru Proxy_Port: -8"},
+        {"-(RodzajPolaczenia)3", "Nieprawidłowa wartość parametru RodzajPolaczenia: 3"},
+        {"-(Proxy_Protokol)2", "Nieprawidłowa wartość parametru Proxy_Protokol: 2"},
+        {"-(Proxy_TypSerwera)socks", "Nieprawidłowa wartość parametru Proxy_TypSerwera: socks"},
+        {"-(KlientHttp)a\r\nX-Dodatkowy: 1", "Nieprawidłowa wartość parametru KlientHttp: a\nX-Dodatkowy: 1"},
+    };
+    for (const Przypadek& p : przypadki) {
+        const WynikProgramu wynik = UruchomProgram({"/konsola", "-offline", p.Argument});
+        EXPECT_EQ(wynik.Kod, 2) << p.Argument.toStdString();
+        EXPECT_EQ(wynik.Bledy, p.Komunikat + "\n");
+        EXPECT_TRUE(wynik.Wyjscie.isEmpty()) << "no test runs";
+    }
+}
+
+TEST(TrybKonsolowy, SuccessfulTestExitsZeroAndSendsTheParameters)
+{
+    SerwerHttps www;
+    SerwerHttps aktualizacje;
+    www.Ustaw("/nbp/datybraktabel.txt", {});
+    aktualizacje.Ustaw("/serwis/aktualizacje.php", {});
+
+    const WynikProgramu wynik =
+        UruchomProgram(QStringList{"-konsola", "-(RodzajPolaczenia)1", "-(PlikCA)" + www.PlikCA(),
+                                   "-(KlientHttp)Skrypt serwisowy/2.0", "-(NrZabezpieczenia)12345"} +
+                       Hosty(www.Host(), aktualizacje.Host()));
+    EXPECT_EQ(wynik.Kod, 0) << wynik.Wyjscie.toStdString() << wynik.Bledy.toStdString();
+    EXPECT_EQ(wynik.Wyjscie, QString("Pobieranie zakończone sukcesem.\n"));
+    ASSERT_EQ(aktualizacje.Zadania().size(), 1);
+    const ZadanieHttp zadanie = aktualizacje.Zadania()[0];
+    EXPECT_EQ(zadanie.Sciezka,
+              QByteArray("/serwis/aktualizacje.php?nrzabezp=12345&typzabezp=2&produkt=TELMARQS"));
+    EXPECT_EQ(zadanie.Naglowek("User-Agent").value_or("<none>"), QByteArray("Skrypt serwisowy/2.0"));
+}
+
+TEST(TrybKonsolowy, ProxyWithLoginFromTheParametersFileAndPasswordNeverPrinted)
+{
+    const QString haslo = QStringLiteral("Tajne-Haslo-7");
+    SerwerHttps www;
+    SerwerHttps aktualizacje;
+    www.Ustaw("/nbp/datybraktabel.txt", {});
+    aktualizacje.Ustaw("/serwis/aktualizacje.php", {});
+    ProxySquid proxy(LogowanieProxy::Basic, "serwisant", haslo);
+
+    struct Przypadek
+    {
+        QString Haslo;
+        int Kod;
+    };
+    for (const Przypadek& p : {Przypadek{haslo, 0}, Przypadek{haslo + "x", 1}}) {
+        // The password belongs in the parameters file, not on a command line.
+        QTemporaryDir katalog;
+        const QString plikIni = katalog.filePath("parametry.ini");
+        QFile ini(plikIni);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(("[Params]\r\nProxy_Haslo=" + p.Haslo + "\r\n").toUtf8());
+        ini.close();
+
+        const WynikProgramu wynik = UruchomProgram(
+            QStringList{"-konsola", "-(IniFile)" + plikIni, "-(RodzajPolaczenia)2", "-(Proxy_Adres)127.0.0.1",
+                        "-(Proxy_Port)" + QString::number(proxy.Port()), "-Proxy_Autentykacja",
+                        "-(Proxy_Uzytkownik)serwisant", "-(PlikCA)" + www.PlikCA()} +
+            Hosty(www.Host(), aktualizacje.Host()));
+        EXPECT_EQ(wynik.Kod, p.Kod) << wynik.Wyjscie.toStdString() << wynik.Bledy.toStdString();
+        EXPECT_FALSE(wynik.Wyjscie.contains(p.Haslo));
+        EXPECT_FALSE(wynik.Bledy.contains(p.Haslo));
+    }
+    bool zalogowany = false;
+    for (const WpisSquid& wpis : proxy.Dziennik())
+        zalogowany = zalogowany || (wpis.Metoda == "CONNECT" && wpis.Uzytkownik == "serwisant");
+    EXPECT_TRUE(zalogowany) << "the downloads went through the proxy with the login";
+}
