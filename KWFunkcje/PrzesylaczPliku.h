@@ -69,7 +69,8 @@ public:
     // Downloads the addresses of p_Zrodlo into the files of p_Cel (same count
     // and order). Login and password go to the server (empty: none). Only-if-
     // newer skips files whose local copy is current. On failure or abort every
-    // file of p_Cel is deleted.
+    // file of p_Cel is deleted. Downloads from the web-server host that fail
+    // are tried once more on the mirror (see CzyAdresSerweraWWW).
     QString PobierzPlik(const QString& p_Zrodlo, const QString& p_Cel,
                         const TPostepPrzesylacza& p_PostepPrzesylania, const QString& p_Login,
                         const QString& p_Haslo, bool p_PobierzTylkoGdyNowszy, bool p_ObslugaKompresji);
@@ -89,6 +90,7 @@ public:
 
 private:
     using TUruchomienie = std::function<void(TWatekPrzesylacza&)>;
+    using TOcena = std::function<QString(const TDaneStatusu& p_Koniec, const QString& p_TrescWyjatku)>;
 
     QString PobierzZLustrem(const QString& p_Zrodlo,
                             const std::function<QString(const QString&)>& p_Przeslij);
@@ -97,9 +99,9 @@ private:
                               bool p_PobierzTylkoGdyNowszy);
     QString WykonajPrzeslanieStrumienia(const QString& p_Zrodlo, TStream& p_Strumien, bool p_ObslugaKompresji,
                                         const QString& p_Login, const QString& p_Haslo);
-    // Runs one worker to its end; answers its final status record.
-    TDaneStatusu Przeprowadz(TWatekPrzesylacza& p_Watek, const TUruchomienie& p_Uruchom,
-                             QString& p_TrescWyjatku);
+    // Runs one worker, started by p_Uruchom, to its end; the result is what
+    // p_Ocen makes of its final status, and the callback sees that status last.
+    QString Przeprowadz(const TUruchomienie& p_Uruchom, const TOcena& p_Ocen);
     void RozpocznijWywolanie(const TPostepPrzesylacza& p_PostepPrzesylania);
     void ZglosPostep();
     int OdstepSprawdzania() const;

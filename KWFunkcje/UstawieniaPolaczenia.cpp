@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QUrl>
@@ -21,8 +22,8 @@ namespace kw {
 
 namespace {
 
-// Stand-ins for the maker's hosts; a deployment names its own through the
-// named parameters SerwerWWW and SerwerAktualizacji.
+// The maker's hosts; the named parameters SerwerWWW and SerwerAktualizacji
+// name others (a test server, a private mirror).
 const char* const DomyslnySerwerWWW = "www.torvansoftware.pl";
 const char* const DomyslnySerwerAktualizacji = "aktualizacje.torvansoftware.pl";
 

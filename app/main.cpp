@@ -13,17 +13,6 @@
 
 namespace {
 
-// The library's units start after the application object exists (start-up
-// may report through a message box) and stop before it goes.
-class TBiblioteka
-{
-public:
-    TBiblioteka() { kw::Inicjuj(); }
-    ~TBiblioteka() { kw::Finalizuj(); }
-    TBiblioteka(const TBiblioteka&) = delete;
-    TBiblioteka& operator=(const TBiblioteka&) = delete;
-};
-
 constexpr int KodBleduUruchomienia = 1;
 
 // An exception that leaves start-up or the event loop ends the program with
@@ -44,7 +33,8 @@ int UruchomOkno(int argc, char** argv)
 {
     QApplication aplikacja(argc, argv);
     return Uruchom([] {
-        const TBiblioteka biblioteka;
+        // The library starts after the application object exists and stops before it goes.
+        const kw::TInicjalizacja biblioteka;
         kw::TfrmOknoGlowne okno;
         okno.show();
         return QApplication::exec();
@@ -56,7 +46,7 @@ int UruchomKonsole(int argc, char** argv)
     // A console run never touches widgets, so it needs no display.
     QCoreApplication aplikacja(argc, argv);
     return Uruchom([] {
-        const TBiblioteka biblioteka;
+        const kw::TInicjalizacja biblioteka;
         return kw::UruchomTrybKonsolowy();
     });
 }

@@ -4,19 +4,21 @@
 #   - into memory through the library (build/release/bin/pobieranie_bench),
 #   - by curl into RAM (a file on /dev/shm),
 #   - by curl to /dev/null,
-# each as its own process, interleaved, POWTORZENIA times. Prints the median
-# throughputs, the library's ratios to curl and the peak memory of each process.
+# each as its own process, interleaved, POWTORZENIA times. Prints the median and
+# best throughputs (the best is the figure least disturbed by other load on the
+# machine), the CPU time each process used (user + system, whole process), the
+# library's ratios to curl and the peak memory of each process.
 # Goal: at least 0.95 of curl's throughput into RAM; peak memory at most
 # 1.1 x the body + 50 MiB.
 #
-#   bench/pobieranie.sh            (ROZMIAR_MIB=256 POWTORZENIA=5 by default)
+#   bench/pobieranie.sh            (ROZMIAR_MIB=256 POWTORZENIA=7 by default)
 #
 # Needs: nginx, curl, openssl, python3, /usr/bin/time (Debian: nginx-light curl
 # openssl python3 time).
 set -eu
 
 ROZMIAR_MIB=${ROZMIAR_MIB:-256}
-POWTORZENIA=${POWTORZENIA:-5}
+POWTORZENIA=${POWTORZENIA:-7}
 cd "$(dirname "$0")/.."
 REPO=$(pwd)
 
@@ -70,12 +72,12 @@ WYNIKI="$KATALOG/wyniki.txt"
 zmierz() {
     ETYKIETA=$1
     shift
-    /usr/bin/time -f "%M" -o "$KATALOG/pamiec" "$@" >"$KATALOG/wyjscie"
+    /usr/bin/time -f "%M %U %S" -o "$KATALOG/pamiec" "$@" >"$KATALOG/wyjscie"
     echo "$ETYKIETA $(cat "$KATALOG/wyjscie") $(tail -n 1 "$KATALOG/pamiec")" >>"$WYNIKI"
 }
 echo "== $POWTORZENIA rounds"
 for _ in $(seq "$POWTORZENIA"); do
-    zmierz biblioteka sh -c '"$1" "$2" "$3" | awk "{print \$2, \$4}"' sh "$BENCH" "$URL" "$CA"
+    zmierz biblioteka "$BENCH" "$URL" "$CA"
     zmierz curl-ram curl -sS --http1.1 --cacert "$CA" -o "$RAM/plik.bin" -w '%{size_download} %{time_total}\n' "$URL"
     rm -f "$RAM/plik.bin"
     zmierz curl-null curl -sS --http1.1 --cacert "$CA" -o /dev/null -w '%{size_download} %{time_total}\n' "$URL"
@@ -86,31 +88,32 @@ import statistics
 import sys
 
 MIB = 1048576
-rows = {}
-for line in open(sys.argv[1]):
-    label, size, seconds, rss_kib = line.split()
-    rows.setdefault(label, []).append((int(size), float(seconds), int(rss_kib)))
 body = int(sys.argv[2]) * MIB
+rates = {}
+cpu = {}
+peaks = {}
+for line in open(sys.argv[1]):
+    label, size, seconds, rss_kib, user, system = line.split()
+    if int(size) != body:
+        sys.exit("%s received %s bytes, not %d" % (label, size, body))
+    rates.setdefault(label, []).append(body / float(seconds) / MIB)
+    cpu.setdefault(label, []).append(float(user) + float(system))
+    peaks[label] = max(peaks.get(label, 0), int(rss_kib) / 1024)
 
-def rate(label):
-    for size, _, _ in rows[label]:
-        if size != body:
-            sys.exit("%s received %d bytes, not %d" % (label, size, body))
-    return statistics.median(body / seconds / MIB for _, seconds, _ in rows[label])
-
-def peak(label):
-    return max(rss for _, _, rss in rows[label]) / 1024
-
+median = {label: statistics.median(values) for label, values in rates.items()}
+best = {label: max(values) for label, values in rates.items()}
 print()
-print("%-12s %14s %16s" % ("", "MiB/s (median)", "peak RSS (MiB)"))
+print("%-12s %16s %16s %16s %16s" % ("", "MiB/s (median)", "MiB/s (best)", "CPU s (median)", "peak RSS (MiB)"))
 for label in ("biblioteka", "curl-ram", "curl-null"):
-    print("%-12s %14.1f %16.1f" % (label, rate(label), peak(label)))
-ratio_ram = rate("biblioteka") / rate("curl-ram")
-ratio_null = rate("biblioteka") / rate("curl-null")
-limit = 1.1 * body / MIB + 50
+    print("%-12s %16.1f %16.1f %16.3f %16.1f"
+          % (label, median[label], best[label], statistics.median(cpu[label]), peaks[label]))
 print()
-print("library / curl into RAM:  %.3f  (goal >= 0.95: %s)" % (ratio_ram, "met" if ratio_ram >= 0.95 else "MISSED"))
-print("library / curl /dev/null: %.3f" % ratio_null)
-print("library peak memory:      %.1f MiB  (goal <= %.1f MiB: %s)"
-      % (peak("biblioteka"), limit, "met" if peak("biblioteka") <= limit else "MISSED"))
+for name, figures in (("median", median), ("best", best)):
+    ram = figures["biblioteka"] / figures["curl-ram"]
+    null = figures["biblioteka"] / figures["curl-null"]
+    print("library / curl into RAM (%s):  %.3f  (goal >= 0.95: %s)" % (name, ram, "met" if ram >= 0.95 else "MISSED"))
+    print("library / curl /dev/null (%s): %.3f" % (name, null))
+limit = 1.1 * body / MIB + 50
+print("library peak memory: %.1f MiB  (goal <= %.1f MiB: %s)"
+      % (peaks["biblioteka"], limit, "met" if peaks["biblioteka"] <= limit else "MISSED"))
 PYTHON

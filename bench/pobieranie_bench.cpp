@@ -1,8 +1,8 @@
 // One download into memory through the library, as the program makes it:
 //   pobieranie_bench URL CA_FILE
-// prints "bajty <body bytes> sekundy <transfer time>" on success. Run as its
-// own process so its peak memory is its own; bench/pobieranie.sh compares it
-// with curl on the same server.
+// prints "<body bytes> <transfer seconds>" on success, as curl -w does in the
+// script. Run as its own process so its peak memory is its own;
+// bench/pobieranie.sh compares it with curl on the same server.
 #include "KWFunkcje/KWInicjalizacja.h"
 #include "KWFunkcje/PrzesylaczPliku.h"
 #include "KWFunkcje/UstawieniaPolaczenia.h"
@@ -34,6 +34,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "download failed: %s\n", qUtf8Printable(QString(Blad).replace('\r', '\n')));
         return 1;
     }
-    std::printf("bajty %lld sekundy %.6f\n", static_cast<long long>(Strumien.Size()), Czas.count());
+    std::printf("%lld %.6f\n", static_cast<long long>(Strumien.Size()), Czas.count());
     return 0;
 }

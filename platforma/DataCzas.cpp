@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kw {
@@ -176,7 +177,7 @@ private:
                 Dopisz(policz() == 1 ? FUstawienia.ShortTimeFormat : FUstawienia.LongTimeFormat);
                 break;
             case u'Z':
-                FWynik += Liczba(Rozlozona().MSek, policz() < 3 ? 1 : 3);
+                FWynik += Liczba(Rozlozona().MSek, std::min(policz(), 3));
                 break;
             case u'A':
                 p = DopiszPoreDnia(p - 1, koniec, zegar12);

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <memory>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace kw {
 
 namespace {
@@ -107,7 +111,23 @@ QString Dekoduj(QByteArrayView p_Bajty, const detail::TGornaPolowa& p_Gorna)
     QString wynik(p_Bajty.size(), Qt::Uninitialized);
     auto* cel = reinterpret_cast<char16_t*>(wynik.data());
     const auto* zrodlo = reinterpret_cast<const std::uint8_t*>(p_Bajty.data());
-    const auto* koniec = zrodlo + p_Bajty.size();
+    const auto* const koniec = zrodlo + p_Bajty.size();
+#ifdef __SSE2__
+    // Widen 16 bytes at a time as if they were ASCII, as most stored text is.
+    const __m128i zero = _mm_setzero_si128();
+    while (koniec - zrodlo >= 16) {
+        const __m128i bajty = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zrodlo));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel), _mm_unpacklo_epi8(bajty, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + 8), _mm_unpackhi_epi8(bajty, zero));
+        // Then look up only the bytes above ASCII, one set mask bit each.
+        for (unsigned wysokie = unsigned(_mm_movemask_epi8(bajty)); wysokie != 0; wysokie &= wysokie - 1) {
+            const int i = __builtin_ctz(wysokie);
+            cel[i] = p_Gorna[zrodlo[i] - 0x80];
+        }
+        zrodlo += 16;
+        cel += 16;
+    }
+#endif
     for (; zrodlo != koniec; ++zrodlo, ++cel)
         *cel = *zrodlo < 0x80 ? char16_t(*zrodlo) : p_Gorna[*zrodlo - 0x80];
     return wynik;

@@ -3,10 +3,12 @@
 #include "platforma/KomunikatyRTL.h"
 #include "platforma/Wyjatki.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace kw {
 
@@ -90,13 +92,25 @@ QString NazwaSpecjalnej(const TRozkladDziesietny& p_Rozklad)
     }
 }
 
-// A number of the float grammar turned into the ASCII form from_chars reads.
-struct TTekstLiczby
+// The float grammar read in one pass. The first 19 significant digits are
+// kept as an integer with a power of ten: such a mantissa is exact in both
+// floating types, so one multiplication or division by an exact power of ten
+// gives the correctly rounded value (Clinger's fast path). Anything else goes
+// to from_chars.
+struct TLiczbaTekstowa
 {
-    std::string Ascii;
+    const char16_t* Poczatek = nullptr; // the number without surrounding blanks
+    const char16_t* Koniec = nullptr;
+    bool Ujemna = false;
     bool Specjalna = false;
     long double WartoscSpecjalna = 0;
+    std::uint64_t Mantysa = 0;
+    long Wykladnik10 = 0;
+    bool Dokladna = true; // no significant digit was dropped
 };
+
+constexpr int MaksCyfrMantysy = 19;
+constexpr long LimitWykladnika = 100000;
 
 bool RowneBezWielkosci(const char16_t* p, const char16_t* koniec, const char* p_Slowo)
 {
@@ -106,7 +120,12 @@ bool RowneBezWielkosci(const char16_t* p, const char16_t* koniec, const char* p_
     return true;
 }
 
-bool PrzygotujLiczbe(QStringView p_Tekst, QChar p_Separator, TTekstLiczby& p_Wynik)
+bool Cyfra(char16_t p_Znak)
+{
+    return p_Znak >= u'0' && p_Znak <= u'9';
+}
+
+bool WczytajLiczbe(QStringView p_Tekst, char16_t p_Separator, TLiczbaTekstowa& l)
 {
     const char16_t* p = reinterpret_cast<const char16_t*>(p_Tekst.data());
     const char16_t* koniec = p + p_Tekst.size();
@@ -114,75 +133,118 @@ bool PrzygotujLiczbe(QStringView p_Tekst, QChar p_Separator, TTekstLiczby& p_Wyn
         ++p;
     while (koniec != p && koniec[-1] == u' ')
         --koniec;
-    std::string& a = p_Wynik.Ascii;
-    a.clear();
-    if (p != koniec && (*p == u'-' || *p == u'+')) {
-        if (*p == u'-')
-            a += '-';
-        ++p;
-    }
+    l.Poczatek = p;
+    l.Koniec = koniec;
+    if (p != koniec && (*p == u'-' || *p == u'+'))
+        l.Ujemna = *p++ == u'-';
     if (koniec - p == 3 && (RowneBezWielkosci(p, koniec, "inf") || RowneBezWielkosci(p, koniec, "nan"))) {
-        const bool nieskonczonosc = (*p | 0x20) == u'i';
-        p_Wynik.Specjalna = true;
-        p_Wynik.WartoscSpecjalna = nieskonczonosc ? std::numeric_limits<long double>::infinity()
-                                                  : std::numeric_limits<long double>::quiet_NaN();
-        if (!a.empty())
-            p_Wynik.WartoscSpecjalna = -p_Wynik.WartoscSpecjalna;
+        l.Specjalna = true;
+        l.WartoscSpecjalna = (*p | 0x20) == u'i' ? std::numeric_limits<long double>::infinity()
+                                                 : std::numeric_limits<long double>::quiet_NaN();
+        if (l.Ujemna)
+            l.WartoscSpecjalna = -l.WartoscSpecjalna;
         return true;
     }
     int cyfry = 0;
-    for (; p != koniec && *p >= u'0' && *p <= u'9'; ++p, ++cyfry)
-        a += char(*p);
-    if (p != koniec && *p == p_Separator.unicode()) {
-        a += '.';
-        for (++p; p != koniec && *p >= u'0' && *p <= u'9'; ++p, ++cyfry)
-            a += char(*p);
-    }
+    int znaczace = 0;
+    auto cyfra = [&](char16_t znak, bool ulamek) {
+        ++cyfry;
+        if (l.Mantysa == 0 && znak == u'0') {
+            l.Wykladnik10 -= ulamek;
+        } else if (znaczace < MaksCyfrMantysy) {
+            l.Mantysa = l.Mantysa * 10 + unsigned(znak - u'0');
+            ++znaczace;
+            l.Wykladnik10 -= ulamek;
+        } else {
+            l.Dokladna = l.Dokladna && znak == u'0';
+            l.Wykladnik10 += !ulamek;
+        }
+    };
+    for (; p != koniec && Cyfra(*p); ++p)
+        cyfra(*p, false);
+    if (p != koniec && *p == p_Separator)
+        for (++p; p != koniec && Cyfra(*p); ++p)
+            cyfra(*p, true);
     if (cyfry == 0)
         return false;
     if (p != koniec && (*p == u'e' || *p == u'E')) {
-        a += 'e';
         ++p;
+        bool ujemny = false;
         if (p != koniec && (*p == u'-' || *p == u'+'))
-            a += char(*p++);
-        int cyfryWykladnika = 0;
-        for (; p != koniec && *p >= u'0' && *p <= u'9'; ++p, ++cyfryWykladnika)
-            a += char(*p);
-        if (cyfryWykladnika == 0)
+            ujemny = *p++ == u'-';
+        if (p == koniec || !Cyfra(*p))
             return false;
+        long wykladnik = 0;
+        for (; p != koniec && Cyfra(*p); ++p)
+            wykladnik = std::min(wykladnik * 10 + (*p - u'0'), LimitWykladnika);
+        l.Wykladnik10 += ujemny ? -wykladnik : wykladnik;
     }
     return p == koniec;
 }
 
-bool WykladnikUjemny(const std::string& p_Ascii)
+template <typename T> struct TSzybkaSciezka;
+
+template <> struct TSzybkaSciezka<double>
 {
-    const auto e = p_Ascii.find('e');
-    return e != std::string::npos && e + 1 < p_Ascii.size() && p_Ascii[e + 1] == '-';
+    static constexpr std::uint64_t MaksMantysa = std::uint64_t(1) << 53;
+    static constexpr double Potegi[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+};
+
+template <> struct TSzybkaSciezka<long double>
+{
+    static constexpr std::uint64_t MaksMantysa = ~std::uint64_t(0);
+    static constexpr long double Potegi[] = {
+        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+        1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+};
+
+template <typename T> bool Szybko(const TLiczbaTekstowa& l, T& p_Wynik)
+{
+    using S = TSzybkaSciezka<T>;
+    constexpr long maks = long(std::size(S::Potegi)) - 1;
+    if (!l.Dokladna || l.Mantysa > S::MaksMantysa || l.Wykladnik10 < -maks || l.Wykladnik10 > maks)
+        return false;
+    const T mantysa = static_cast<T>(l.Mantysa);
+    const T wartosc =
+        l.Wykladnik10 >= 0 ? mantysa * S::Potegi[l.Wykladnik10] : mantysa / S::Potegi[-l.Wykladnik10];
+    p_Wynik = l.Ujemna ? -wartosc : wartosc;
+    return true;
+}
+
+template <typename T> bool PrzezFromChars(const TLiczbaTekstowa& l, char16_t p_Separator, T& p_Wynik)
+{
+    std::string ascii;
+    ascii.reserve(std::size_t(l.Koniec - l.Poczatek));
+    const char16_t* p = l.Poczatek;
+    if (*p == u'+')
+        ++p; // from_chars takes no leading plus
+    for (; p != l.Koniec; ++p)
+        ascii += *p == p_Separator ? '.' : char(*p);
+    T wartosc{};
+    const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), wartosc);
+    if (ec == std::errc::result_out_of_range && (l.Mantysa == 0 || l.Wykladnik10 < 0)) {
+        // Too small to represent: the runtime reads it as zero.
+        p_Wynik = l.Ujemna ? -T(0) : T(0);
+        return true;
+    }
+    if (ec != std::errc() || ptr != ascii.data() + ascii.size())
+        return false;
+    p_Wynik = wartosc;
+    return true;
 }
 
 template <typename T> bool Przetworz(QStringView p_Tekst, T& p_Wynik, QChar p_Separator)
 {
-    thread_local TTekstLiczby tekst;
-    tekst.Specjalna = false;
-    if (!PrzygotujLiczbe(p_Tekst, p_Separator, tekst))
+    TLiczbaTekstowa liczba;
+    if (!WczytajLiczbe(p_Tekst, p_Separator.unicode(), liczba))
         return false;
-    if (tekst.Specjalna) {
-        p_Wynik = T(tekst.WartoscSpecjalna);
+    if (liczba.Specjalna) {
+        p_Wynik = T(liczba.WartoscSpecjalna);
         return true;
     }
-    const char* poczatek = tekst.Ascii.data();
-    const char* koniec = poczatek + tekst.Ascii.size();
-    T wartosc{};
-    const auto [ptr, ec] = std::from_chars(poczatek, koniec, wartosc);
-    if (ec == std::errc::result_out_of_range && WykladnikUjemny(tekst.Ascii)) {
-        // Too small to represent: the runtime reads it as zero.
-        p_Wynik = poczatek[0] == '-' ? -T(0) : T(0);
-        return true;
-    }
-    if (ec != std::errc() || ptr != koniec)
-        return false;
-    p_Wynik = wartosc;
-    return true;
+    return Szybko(liczba, p_Wynik) || PrzezFromChars(liczba, p_Separator.unicode(), p_Wynik);
 }
 
 } // namespace
@@ -201,7 +263,7 @@ QString UIntToStr(std::uint64_t p_Wartosc)
     return QString::fromLatin1(bufor, koniec - bufor);
 }
 
-QString IntToHex(std::uint64_t p_Wartosc, int p_Cyfry)
+QString IntToHexBez(std::uint64_t p_Wartosc, int p_Cyfry)
 {
     return QString::number(p_Wartosc, 16).toUpper().rightJustified(p_Cyfry, u'0');
 }

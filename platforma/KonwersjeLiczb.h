@@ -22,13 +22,21 @@
 #include <QString>
 #include <QStringView>
 
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 namespace kw {
 
 QString IntToStr(std::int64_t p_Wartosc);
 QString UIntToStr(std::uint64_t p_Wartosc);
-QString IntToHex(std::uint64_t p_Wartosc, int p_Cyfry);
+// Upper-case hexadecimal of the value's bits in its own width (IntToHex(-1, 2) is
+// "FFFFFFFF" for a 32-bit -1), at least p_Cyfry digits.
+QString IntToHexBez(std::uint64_t p_Wartosc, int p_Cyfry);
+template <std::integral T> QString IntToHex(T p_Wartosc, int p_Cyfry)
+{
+    return IntToHexBez(std::uint64_t(std::make_unsigned_t<T>(p_Wartosc)), p_Cyfry);
+}
 
 bool TryStrToInt(QStringView p_Tekst, std::int32_t& p_Wynik);
 bool TryStrToInt64(QStringView p_Tekst, std::int64_t& p_Wynik);

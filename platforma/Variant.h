@@ -97,7 +97,7 @@ public:
     const QByteArray& Bajty() const { return FBajty; }    // String
 
 private:
-    Variant(TVarType p_Typ) : FTyp(p_Typ) {}
+    explicit Variant(TVarType p_Typ) : FTyp(p_Typ) {}
 
     TVarType FTyp = varEmpty;
     std::int64_t FCalkowita = 0;

@@ -56,6 +56,15 @@ long WersjaDlaCurl(TWersjaSSL p_Wersja)
     return CURL_SSLVERSION_TLSv1_2;
 }
 
+// A header value as it may go on the wire: a line break in a user-chosen
+// client name would start a header line of its own.
+QString JakoWartoscNaglowka(QString p_Wartosc)
+{
+    p_Wartosc.remove(QLatin1Char('\r'));
+    p_Wartosc.remove(QLatin1Char('\n'));
+    return p_Wartosc;
+}
+
 // The address as libcurl wants it: spaces and non-ASCII percent-encoded.
 QByteArray AdresDlaCurl(const QString& p_Adres)
 {
@@ -496,8 +505,9 @@ void TKlientHttp::Przygotuj(const TKonfiguracjaKlienta& p_Konfiguracja)
     d->Ustaw(CURLOPT_HTTP_VERSION,
              static_cast<long>(K.Proxy.Proxy_Protokol == ProtokolHttp10 ? CURL_HTTP_VERSION_1_0
                                                                         : CURL_HTTP_VERSION_1_1));
-    if (!K.NazwaKlienta.isEmpty())
-        d->UstawTekst(CURLOPT_USERAGENT, K.NazwaKlienta);
+    const QString nazwaKlienta = JakoWartoscNaglowka(K.NazwaKlienta);
+    if (!nazwaKlienta.isEmpty())
+        d->UstawTekst(CURLOPT_USERAGENT, nazwaKlienta);
     d->Ustaw(CURLOPT_HTTPHEADER, d->Naglowki.get());
     if (K.Kompresja)
         d->Ustaw(CURLOPT_ACCEPT_ENCODING, "deflate, gzip, identity");

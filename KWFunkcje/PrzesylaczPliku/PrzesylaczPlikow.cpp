@@ -120,29 +120,23 @@ QString TPrzesylaczPlikow::WykonajPrzeslanie(const QString& p_Zrodlo, const QStr
     return ZPrzedrostkiemBledu([&] {
         if (BrakBibliotekSSL(true))
             return KomunikatBrakuBibliotekSSL();
-        TWatekPrzesylacza Watek(UstawieniaProxy, FSemafor);
-        QString TrescWyjatku;
-        const TDaneStatusu Koniec = Przeprowadz(
-            Watek,
-            [&](TWatekPrzesylacza& p_Watek) {
-                p_Watek.PrzeslijPlik(p_Zrodlo, p_Cel, p_Kierunek, p_ObslugaKompresji, p_Login, p_Haslo,
-                                     p_PobierzTylkoGdyNowszy);
-            },
-            TrescWyjatku);
-
-        QString Wynik;
-        if (FStatus == TStatusPrzesylacza::swPrzerwany)
-            Wynik = TekstPrzerwanoPobieranie();
-        else if (Koniec.StatusPrzesylacza == TStatusPrzesylacza::swKoniecSukces)
-            return QString();
-        else
-            Wynik = Koniec.StatusPrzesylacza == TStatusPrzesylacza::swPrzerwany ? TekstPrzerwanoPobieranie()
-                                                                                : TrescWyjatku;
-        // No half of a list stays behind: every destination goes, also files
-        // an only-if-newer download left untouched.
-        if (p_Kierunek == TWorkMode::wmRead)
-            UsunPliki(p_Cel);
-        return Wynik;
+        const auto Uruchom = [&](TWatekPrzesylacza& p_Watek) {
+            p_Watek.PrzeslijPlik(p_Zrodlo, p_Cel, p_Kierunek, p_ObslugaKompresji, p_Login, p_Haslo,
+                                 p_PobierzTylkoGdyNowszy);
+        };
+        const auto Ocen = [&](const TDaneStatusu& p_Koniec, const QString& p_TrescWyjatku) {
+            if (FStatus != TStatusPrzesylacza::swPrzerwany &&
+                p_Koniec.StatusPrzesylacza == TStatusPrzesylacza::swKoniecSukces)
+                return QString();
+            // No half of a list stays behind: every destination goes, also
+            // files an only-if-newer download left untouched.
+            if (p_Kierunek == TWorkMode::wmRead)
+                UsunPliki(p_Cel);
+            const bool Przerwany = FStatus == TStatusPrzesylacza::swPrzerwany ||
+                                   p_Koniec.StatusPrzesylacza == TStatusPrzesylacza::swPrzerwany;
+            return Przerwany ? TekstPrzerwanoPobieranie() : p_TrescWyjatku;
+        };
+        return Przeprowadz(Uruchom, Ocen);
     });
 }
 
@@ -153,29 +147,26 @@ QString TPrzesylaczPlikow::WykonajPrzeslanieStrumienia(const QString& p_Zrodlo, 
     return ZPrzedrostkiemBledu([&] {
         if (BrakBibliotekSSL(true))
             return KomunikatBrakuBibliotekSSL();
-        TWatekPrzesylacza Watek(UstawieniaProxy, FSemafor);
-        QString TrescWyjatku;
-        const TDaneStatusu Koniec = Przeprowadz(
-            Watek,
-            [&](TWatekPrzesylacza& p_Watek) {
-                p_Watek.PrzeslijStrumien(p_Zrodlo, p_Strumien, TWorkMode::wmRead, p_ObslugaKompresji, p_Login,
-                                         p_Haslo);
-            },
-            TrescWyjatku);
-
-        if (FStatus == TStatusPrzesylacza::swPrzerwany ||
-            Koniec.StatusPrzesylacza == TStatusPrzesylacza::swPrzerwany)
-            return TekstPrzerwanoPobieranie();
-        if (Koniec.StatusPrzesylacza == TStatusPrzesylacza::swKoniecSukces)
-            return QString();
-        return TrescWyjatku;
+        const auto Uruchom = [&](TWatekPrzesylacza& p_Watek) {
+            p_Watek.PrzeslijStrumien(p_Zrodlo, p_Strumien, TWorkMode::wmRead, p_ObslugaKompresji, p_Login,
+                                     p_Haslo);
+        };
+        const auto Ocen = [&](const TDaneStatusu& p_Koniec, const QString& p_TrescWyjatku) {
+            if (FStatus == TStatusPrzesylacza::swPrzerwany ||
+                p_Koniec.StatusPrzesylacza == TStatusPrzesylacza::swPrzerwany)
+                return TekstPrzerwanoPobieranie();
+            if (p_Koniec.StatusPrzesylacza == TStatusPrzesylacza::swKoniecSukces)
+                return QString();
+            return p_TrescWyjatku;
+        };
+        return Przeprowadz(Uruchom, Ocen);
     });
 }
 
-TDaneStatusu TPrzesylaczPlikow::Przeprowadz(TWatekPrzesylacza& p_Watek, const TUruchomienie& p_Uruchom,
-                                            QString& p_TrescWyjatku)
+QString TPrzesylaczPlikow::Przeprowadz(const TUruchomienie& p_Uruchom, const TOcena& p_Ocen)
 {
-    FWatekPrzesylacza = &p_Watek;
+    TWatekPrzesylacza Watek(UstawieniaProxy, FSemafor);
+    FWatekPrzesylacza = &Watek;
     struct TOdlaczenie
     {
         TWatekPrzesylacza*& Watek;
@@ -185,7 +176,7 @@ TDaneStatusu TPrzesylaczPlikow::Przeprowadz(TWatekPrzesylacza& p_Watek, const TU
     bool Uruchomiony = false;
     try {
         ZglosPostep();
-        p_Uruchom(p_Watek);
+        p_Uruchom(Watek);
         Uruchomiony = true;
         for (;;) {
             ZglosPostep();
@@ -201,16 +192,15 @@ TDaneStatusu TPrzesylaczPlikow::Przeprowadz(TWatekPrzesylacza& p_Watek, const TU
         }
     } catch (...) {
         // The callback failed: the worker must not outlive this call.
-        p_Watek.PrzerwijPrzesylanie();
+        Watek.PrzerwijPrzesylanie();
         if (Uruchomiony)
-            p_Watek.wait();
+            Watek.wait();
         throw;
     }
-    p_Watek.wait();
-    p_TrescWyjatku = p_Watek.TrescWyjatku();
-    const TDaneStatusu Koniec = p_Watek.DaneStatusu();
+    Watek.wait();
+    const QString Wynik = p_Ocen(Watek.DaneStatusu(), Watek.TrescWyjatku());
     ZglosPostep();
-    return Koniec;
+    return Wynik;
 }
 
 void TPrzesylaczPlikow::ZglosPostep()

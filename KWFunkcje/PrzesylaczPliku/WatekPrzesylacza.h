@@ -81,6 +81,8 @@ private:
     QString FTrescWyjatku;
     std::atomic<bool> FPrzerwano{false};
 
+    // The owner's settings at creation. Each attempt configures the client
+    // from the process-wide settings as they stand then.
     const TUstawieniaProxy FUstawieniaProxy;
     QSemaphore& FSemafor;
     QString FZrodlo;

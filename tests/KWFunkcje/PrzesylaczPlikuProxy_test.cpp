@@ -95,8 +95,9 @@ TEST_F(TPrzesylanie, SquidZNtlmBezDomenyINigdyBasic)
     EXPECT_EQ(PobierzDoPamieci(Https.Adres("/a"), Strumien), "");
     EXPECT_EQ(Strumien.Bytes(), "ntlm");
 
-    const QList<WpisSquid> Dziennik = Squid.Dziennik(1);
-    ASSERT_FALSE(Dziennik.isEmpty());
+    // The Type-1 message gets 407, the Type-3 message the tunnel.
+    const QList<WpisSquid> Dziennik = Squid.Dziennik(2);
+    ASSERT_GE(Dziennik.size(), 2);
     bool Typ3 = false;
     for (const WpisSquid& Wpis : Dziennik) {
         EXPECT_FALSE(Wpis.ProxyAuthorization.startsWith("Basic")) << "the password never goes out as Basic";
@@ -106,6 +107,20 @@ TEST_F(TPrzesylanie, SquidZNtlmBezDomenyINigdyBasic)
         }
     }
     EXPECT_TRUE(Typ3);
+}
+
+TEST_F(TPrzesylanie, NtlmNieSchodziDoBasicGdyProxyZnaTylkoBasic)
+{
+    ProxySquid Squid(LogowanieProxy::Basic, "jan", "haslo");
+    SerwerHttps Https;
+    Https.Ustaw("/a", Tresc("a"));
+    ZastosujRodzajPolaczenia(RodzajPolaczeniaProxy, ZLogowaniem(Proxy(Squid.Port()), "jan", "haslo", true));
+    TMemoryStream Strumien;
+    const QString Wynik = PobierzDoPamieci(Https.Adres("/a"), Strumien);
+    EXPECT_TRUE(Wynik.endsWith(ProxyWskazowka)) << Wynik.toStdString();
+    for (const WpisSquid& Wpis : Squid.Dziennik(1))
+        EXPECT_FALSE(Wpis.ProxyAuthorization.startsWith("Basic"));
+    EXPECT_TRUE(Https.Zadania().isEmpty());
 }
 
 TEST_F(TPrzesylanie, DanteSocks4ISocks5)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,22 @@ TEST_F(TPrzesylanie, NaglowkiZadania)
             EXPECT_EQ(Z.Naglowek("User-Agent"), P.Klient.toUtf8());
         EXPECT_EQ(Z.Naglowek("Authorization"), std::nullopt);
     }
+    UstawNazweKlientaHttp(DomyslnaNazwaKlientaHttp);
+}
+
+TEST_F(TPrzesylanie, NazwaKlientaZeZlamaniemWierszaNieDodajeNaglowka)
+{
+    SerwerHttps Serwer;
+    Serwer.Ustaw("/plik", Tresc("abc"));
+    UruchomSrodowisko({});
+    UstawNazweKlientaHttp("Klient\r\nX-Wstrzykniety: 1");
+
+    TMemoryStream Strumien;
+    EXPECT_EQ(PobierzDoPamieci(Serwer.Adres("/plik"), Strumien, true), "");
+    const QList<ZadanieHttp> Zadania = Serwer.Zadania();
+    ASSERT_EQ(Zadania.size(), 1);
+    EXPECT_EQ(Zadania[0].Naglowek("User-Agent"), QByteArray("KlientX-Wstrzykniety: 1"));
+    EXPECT_EQ(Zadania[0].Naglowek("X-Wstrzykniety"), std::nullopt);
     UstawNazweKlientaHttp(DomyslnaNazwaKlientaHttp);
 }
 
@@ -363,9 +380,17 @@ TEST_F(TPrzesylanie, WysylaPlikiPrzezPut)
     const QString Drugi = Plik("u2.bin");
     Zapisz(Pierwszy, "pierwszy plik");
     Zapisz(Drugi, WzorTresci(300000));
-    EXPECT_EQ(WyslijPlikDoSieci(Pierwszy + "\n" + Drugi, Serwer.Adres("/u1") + "\n" + Serwer.Adres("/u2"), {},
-                                true),
+    TDaneStatusu Ostatnie;
+    EXPECT_EQ(WyslijPlikDoSieci(
+                  Pierwszy + "\n" + Drugi, Serwer.Adres("/u1") + "\n" + Serwer.Adres("/u2"),
+                  [&](const TDaneStatusu& p_Dane, bool&) { Ostatnie = p_Dane; }, true),
               "");
+    EXPECT_EQ(Ostatnie.StatusPrzesylacza, TStatusPrzesylacza::swKoniecSukces);
+    EXPECT_EQ(Ostatnie.WorkMode, TWorkMode::wmWrite);
+    EXPECT_EQ(Ostatnie.Zrodlo, Drugi);
+    EXPECT_EQ(Ostatnie.Cel, Serwer.Adres("/u2"));
+    EXPECT_EQ(Ostatnie.WorkCountMax, 300000);
+    EXPECT_EQ(Ostatnie.WorkCount, 300000);
     const QList<ZadanieHttp> Zadania = Serwer.Zadania();
     ASSERT_EQ(Zadania.size(), 2);
     EXPECT_EQ(Zadania[0].Metoda, "PUT");
@@ -493,6 +518,8 @@ TEST_F(TPrzesylanie, PostepCoSekundeOdInicjacjiDoSukcesu)
     Wolna.Rozmiar = 60000;
     Wolna.BajtowNaSekunde = 24000;
     Serwer.Ustaw("/wolna", Wolna);
+    // The paced origin pauses between its blocks; those pauses are no time-out.
+    UstawCzasOczekiwaniaNaDane(5000);
     QList<TDaneStatusu> Wywolania;
     TMemoryStream Strumien;
     EXPECT_EQ(PobierzDoPamieci(Serwer.Adres("/wolna"), Strumien, true,
@@ -525,6 +552,7 @@ TEST_F(TPrzesylanie, PrzerwanieZWywolaniaZwrotnego)
     Wolna.Rozmiar = 10000000;
     Wolna.BajtowNaSekunde = 20000;
     Serwer.Ustaw("/wolna", Wolna);
+    UstawCzasOczekiwaniaNaDane(5000);
     const QString Cel = Plik("przerwany.bin");
 
     // Aborted at the first call: no request at all, the destination is gone.
@@ -572,6 +600,34 @@ TEST_F(TPrzesylanie, WyjatekZWywolaniaZwrotnegoZPrzedrostkiem)
         FAIL() << "the callback's exception must reach the caller";
     } catch (const KWException& Blad) {
         EXPECT_EQ(Blad.Message(), "błąd przesyłania pliku:\rawaria okna");
+    }
+}
+
+TEST_F(TPrzesylanie, RownoleglePrzesylaniaZRoznychWatkow)
+{
+    SerwerHttps Serwer;
+    constexpr int Liczba = 4;
+    for (int I = 0; I < Liczba; ++I) {
+        OdpowiedzTestowa O;
+        O.Rozmiar = 100000 + I;
+        Serwer.Ustaw(QStringLiteral("/r%1").arg(I), O);
+    }
+    QString Wyniki[Liczba];
+    QByteArray Tresci[Liczba];
+    std::vector<std::unique_ptr<QThread>> Watki;
+    for (int I = 0; I < Liczba; ++I) {
+        Watki.emplace_back(QThread::create([&, I] {
+            TMemoryStream Strumien;
+            Wyniki[I] = PobierzDoPamieci(Serwer.Adres(QStringLiteral("/r%1").arg(I)), Strumien);
+            Tresci[I] = Strumien.Bytes();
+        }));
+        Watki.back()->start();
+    }
+    for (const auto& Watek : Watki)
+        Watek->wait();
+    for (int I = 0; I < Liczba; ++I) {
+        EXPECT_EQ(Wyniki[I], "") << I;
+        EXPECT_EQ(Tresci[I], WzorTresci(100000 + I)) << I;
     }
 }
 

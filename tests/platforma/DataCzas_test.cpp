@@ -131,7 +131,7 @@ TEST(DataCzas, FormatDateTimeGoldenTable)
         {"hh:mm", chwila, "18:05"},       // m right after h is minutes
         {"hh:ss mm", chwila, "18:07 03"}, // but not after another letter
         {"h 'mm' mm", chwila, "18 mm 05"},
-        {"z zz zzz", chwila, "9 9 009"},
+        {"z zz zzz zzzz", chwila, "9 09 009 009"},
         {"hhh", chwila, "18"},
         {"ddd dddd", chwila, "Czw czwartek"},
         {"mmm mmmm mmmmm", chwila, "mar marzec marzec"},
@@ -151,6 +151,7 @@ TEST(DataCzas, FormatDateTimeGoldenTable)
         {"a", chwila, "a"},
         {"\"yyyy\"-yyyy 'unclosed", chwila, "yyyy-2021 unclosed"},
         {"x#", chwila, "x#"},
+        {"g e", chwila, "g e"}, // uncertain: era letters are kept as text (no era calendars here)
         {"dd/mm/yyyy hh:nn:ss.zzz", -1.25, "29-12-1899 06:00:00.000"},
     };
     for (const auto& p : przypadki)

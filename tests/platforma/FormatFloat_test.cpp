@@ -39,7 +39,7 @@ TEST(FormatFloat, GoldenTableWithCanonicalSettings)
         {"0.00", 0.001, "0.00"},
         {"0.00", -0.001, "0.00"}, // uncertain: the original may keep a "-"
         // Literal spaces inside the integer digits show only after a digit.
-        {"# ##0", 5, "5"},
+        {"# ##0", 5, "5"}, // uncertain: read from the transfer window's description of these pictures
         {"# ##0", 0, "0"},
         {"# ##0", 999, "999"},
         {"# ##0", 1023, "1 023"},
@@ -81,7 +81,7 @@ TEST(FormatFloat, GoldenTableWithCanonicalSettings)
         {"0E+0000", 5e300, "5E+0300"},
         // Fallbacks.
         {"", 1.5, "1.5"},
-        {"0.0", 1e25, "1E25"},
+        {"0.0", 1e25, "1E25"}, // uncertain: the limit of 18 integer digits before the fallback
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(FormatFloat(QString::fromUtf8(p.Format), p.Wartosc, KanoniczneFormatSettings()),

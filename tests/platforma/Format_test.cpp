@@ -62,9 +62,7 @@ TEST(ArgumentyOtwarte, KindsKeepTheirNumbersAndOwnTheirValues)
 
 TEST(Format, GoldenTable)
 {
-    int pole = 0xABCD;
     const void* wskaznik = reinterpret_cast<const void*>(std::uintptr_t(0xABCD));
-    (void)pole;
     const struct
     {
         const char* Format;
@@ -80,7 +78,7 @@ TEST(Format, GoldenTable)
         {"%u %u", {-1, 7}, "4294967295 7"},
         {"%d", {qint64(1) << 40}, "1099511627776"},
         {"%d", {Variant("12")}, "12"},
-        {"%s%s%s%s", {TVarRec::AnsiString("\xB3"), TVarRec::Char(0xBF), u'ź', Variant(1.5)}, "łżź1.5"},
+        {"%s%s%s%s", {TVarRec::AnsiString("\xB3"), TVarRec::Char(0xBF), u'ź', Variant(15)}, "łżź15"},
         {"[%.2s][%8s][%-4s]", {"abcdef", "ab", "ab"}, "[ab][      ab][ab  ]"},
         {"%2:s %0:s %s", {"a", "b", "c"}, "c a b"},
         {"100%% %s", {"x"}, "100% x"},

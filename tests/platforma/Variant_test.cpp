@@ -144,8 +144,8 @@ TEST(Variant, ValueComparison)
         {Variant(2.5), Variant(2), R::vrGreaterThan, 1},
         {Variant(3), Variant(3.0), R::vrEqual, 0},
         {Variant(Currency::ZSurowej(25000)), Variant(2.5), R::vrEqual, 0},
-        {Variant(false), Variant(true), R::vrLessThan, -1},
-        {Variant(true), Variant(0), R::vrLessThan, -1}, // true is -1 among numbers
+        {Variant(false), Variant(true), R::vrLessThan, -1}, // uncertain: as the fields order Booleans
+        {Variant(true), Variant(0), R::vrLessThan, -1},     // true is -1 among numbers
         {Variant(std::uint64_t(-1)), Variant(std::int64_t(-1)), R::vrGreaterThan, 1},
         {Variant(std::int64_t(-1)), Variant(std::uint64_t(-1)), R::vrLessThan, -1},
         {Variant("abc"), Variant("abd"), R::vrLessThan, -1},

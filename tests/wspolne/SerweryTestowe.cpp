@@ -36,13 +36,7 @@ constexpr int ProbyStartu = 3; // a free port may be taken before the server bin
 
 QString PlikSerwerow(const QString& Nazwa)
 {
-#ifdef KW_TEST_SERVERS_DIR
     const QString Katalog = QStringLiteral(KW_TEST_SERVERS_DIR);
-#else
-    // The support library is built without the tests' definition; the servers
-    // sit next to this file's folder.
-    const QString Katalog = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath("../serwery");
-#endif
     return QDir::cleanPath(Katalog + QLatin1Char('/') + Nazwa);
 }
 
@@ -155,12 +149,10 @@ QString NazwaPliku(RodzajCertyfikatu Rodzaj)
     return {};
 }
 
-// squid drops root for the user "proxy", which must be able to write its folder.
+// squid run by root drops to the user "proxy", which must own its folder; the
+// folder stays closed to everyone else (it holds the password file and the log).
 void UdostepnijDlaSquid(const QString& Katalog)
 {
-    QFile::setPermissions(Katalog, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                       QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                       QFileDevice::ReadOther | QFileDevice::ExeOther);
     if (geteuid() != 0)
         return;
     const passwd* Proxy = getpwnam("proxy");

@@ -86,7 +86,7 @@ struct ZadanieHttp
 
     // Values of the header lines with this name (any case), in order.
     QList<QByteArray> Naglowki(const QByteArray& Nazwa) const;
-    // The value of the only header line with this name; nothing when absent.
+    // The value of the first header line with this name; nothing when absent.
     std::optional<QByteArray> Naglowek(const QByteArray& Nazwa) const;
 };
 
@@ -152,7 +152,8 @@ public:
     QString Host() const;                        // "127.0.0.1:<port>"
     QString Adres(const QString& Sciezka) const; // "http://127.0.0.1:<port>" + Sciezka
     // Scripts the reply for a request target ("/a?b=1") or a path ("/a").
-    // Unscripted targets get 404; "/echo" answers with the request head.
+    // Unscripted targets get 404 (a PUT: 200); "/echo" answers with the
+    // request head. Takes effect from the next request on.
     void Ustaw(const QString& Sciezka, const OdpowiedzTestowa& Odpowiedz);
     void UsunOdpowiedzi();
     // Every request received so far, in order of arrival.
