@@ -3,28 +3,11 @@
 #include "platforma/KodowanieZnakow.h"
 #include "platforma/Strumienie.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
 
 namespace kw {
 
 namespace {
-
-QString DecodeText(const QByteArray& p_Bytes)
-{
-    if (p_Bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(p_Bytes.constData() + 3, p_Bytes.size() - 3);
-    if (p_Bytes.startsWith("\xFF\xFE") || p_Bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(QStringDecoder::Utf16, QStringDecoder::Flag::ConvertInitialBom);
-        return decoder.decode(p_Bytes);
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(p_Bytes);
-    if (!utf8.hasError())
-        return text;
-    return PolskiAnsiNaUnicode(p_Bytes);
-}
 
 QByteArray EncodeText(const QString& p_Text, TKodowanieTekstu p_Kodowanie)
 {
@@ -307,7 +290,7 @@ QStringList KWStringList::ToStringList() const
 
 void KWStringList::LoadFromStream(TStream& p_Stream)
 {
-    SetText(DecodeText(p_Stream.ReadAll()));
+    SetText(DekodujTekstPliku(p_Stream.ReadAll()));
 }
 
 void KWStringList::SaveToStream(TStream& p_Stream, TKodowanieTekstu p_Kodowanie) const

@@ -3,6 +3,8 @@
 #include "platforma/TabliceStronKodowych.h"
 #include "platforma/Wyjatki.h"
 
+#include <QStringDecoder>
+
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -280,6 +282,20 @@ QByteArray Cp1250NaIso88592(QByteArrayView p_Bajty)
 QByteArray Iso88592NaCp1250(QByteArrayView p_Bajty)
 {
     return ZamienBajty(p_Bajty, MapaIsoNa1250());
+}
+
+QString DekodujTekstPliku(QByteArrayView p_Bajty)
+{
+    if (p_Bajty.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(p_Bajty.sliced(3));
+    if (p_Bajty.startsWith("\xFF\xFE") || p_Bajty.startsWith("\xFE\xFF")) {
+        // The decoder reads the byte order from the mark and drops it.
+        QStringDecoder utf16(QStringDecoder::Utf16);
+        return utf16.decode(p_Bajty);
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString tekst = utf8.decode(p_Bajty);
+    return utf8.hasError() ? PolskiAnsiNaUnicode(p_Bajty) : tekst;
 }
 
 } // namespace kw

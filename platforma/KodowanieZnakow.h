@@ -60,6 +60,11 @@ QByteArray UnicodeNaStroneKodowa(QStringView p_Tekst, int p_Strona, char p_Domys
 // is taken instead (it is still returned as 1250 text, as the original did).
 RawByteString PolskiAnsi(QStringView p_Tekst);
 
+// The text of a file the library reads (string lists, INI files): a UTF-8 or
+// UTF-16 byte order mark decides and is dropped; otherwise UTF-8 when the bytes
+// are valid UTF-8, else code page 1250.
+QString DekodujTekstPliku(QByteArrayView p_Bajty);
+
 // Bytes in a code page to UTF-8.
 QByteArray BajtyNaUtf8(QByteArrayView p_Bajty, int p_Strona);
 

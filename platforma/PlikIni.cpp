@@ -5,26 +5,12 @@
 #include "platforma/Strumienie.h"
 
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 
 namespace kw {
 
 namespace {
-
-QString DekodujPlik(const QByteArray& p_Bajty)
-{
-    if (p_Bajty.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(p_Bajty.constData() + 3, p_Bajty.size() - 3);
-    if (p_Bajty.startsWith("\xFF\xFE") || p_Bajty.startsWith("\xFE\xFF")) {
-        QStringDecoder utf16(QStringDecoder::Utf16);
-        return utf16.decode(p_Bajty);
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString tekst = utf8.decode(p_Bajty);
-    return utf8.hasError() ? PolskiAnsiNaUnicode(p_Bajty) : tekst;
-}
 
 bool Rowne(const QString& p_A, const QString& p_B)
 {
@@ -41,7 +27,7 @@ TPlikIni TPlikIni::Wczytaj(const QString& p_Plik)
                               .arg(p_Plik)
                               .arg(plik.Size())
                               .arg(MaksymalnyRozmiar));
-    return ZTekstu(DekodujPlik(plik.ReadAll()));
+    return ZTekstu(DekodujTekstPliku(plik.ReadAll()));
 }
 
 TPlikIni TPlikIni::ZTekstu(const QString& p_Tekst)

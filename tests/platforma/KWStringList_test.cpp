@@ -108,4 +108,22 @@ TEST(KWStringList, FilesRoundTripWithEncodings)
     cp1250.SetPosition(0);
     loaded.LoadFromStream(cp1250);
     EXPECT_EQ(loaded.ToStringList(), QStringList({QString::fromUtf8("ąć")}));
+
+    // UTF-16 with its byte order mark, either order: the mark is not text.
+    for (const QByteArray& utf16 : {QByteArray("\xFF\xFE"
+                                               "a\0"
+                                               "\x05\x01"
+                                               "\r\0\n\0",
+                                               10),
+                                    QByteArray("\xFE\xFF"
+                                               "\0a"
+                                               "\x01\x05"
+                                               "\0\r\0\n",
+                                               10)}) {
+        TMemoryStream stream;
+        stream.WriteBuffer(utf16);
+        stream.SetPosition(0);
+        loaded.LoadFromStream(stream);
+        EXPECT_EQ(loaded.ToStringList(), QStringList({QString::fromUtf8("aą")}));
+    }
 }
