@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QInputDialog>
 #include <QPointer>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -51,6 +52,16 @@ bool CzyWatekGlowny()
 {
     const QCoreApplication* aplikacja = QCoreApplication::instance();
     return aplikacja != nullptr && QThread::currentThread() == aplikacja->thread();
+}
+
+void WysrodkujNaEkranie(QWidget& p_Okno, const QScreen* p_Ekran)
+{
+    const QScreen* ekran = p_Ekran != nullptr ? p_Ekran : QGuiApplication::primaryScreen();
+    if (ekran == nullptr)
+        return;
+    QRect obszar = p_Okno.rect();
+    obszar.moveCenter(ekran->availableGeometry().center());
+    p_Okno.move(obszar.topLeft());
 }
 
 void KWWaitForKeyRelease(int p_Key, int p_MaxWaitMs)

@@ -15,6 +15,9 @@
 #include <atomic>
 #include <cstdint>
 
+class QScreen;
+class QWidget;
+
 namespace kw {
 
 enum class TMsgDlgType : std::uint8_t
@@ -92,6 +95,10 @@ void KWWaitForKeyRelease(int p_Key, int p_MaxWaitMs = KWDomyslnyLimitCzekaniaNaK
 // True on the thread that runs the application's event loop (false when no
 // application object exists).
 bool CzyWatekGlowny();
+
+// Moves a top-level window, at its present size, to the middle of the screen's
+// available area (the primary screen when none is given).
+void WysrodkujNaEkranie(QWidget& p_Okno, const QScreen* p_Ekran = nullptr);
 
 // Unit start-up and shutdown (called by kw::Inicjuj / kw::Finalizuj): silent
 // mode is copied from the service mode, and the key tracker is installed.

@@ -1,5 +1,7 @@
 #include "KWFunkcje/KWMessageForm.h"
 
+#include "platforma/KWStringList.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -66,7 +68,8 @@ TKWMessageForm::TKWMessageForm(const QString& p_Tresc, TMsgDlgType p_Typ, TMsgDl
     FTresc = new QLabel(this);
     FTresc->setObjectName(QStringLiteral("Tresc"));
     FTresc->setTextFormat(Qt::PlainText);
-    FTresc->setText(TekstDoWyswietlenia(p_Tresc));
+    // Only the display turns the system's CR into a line break.
+    FTresc->setText(ZLamaniamiLF(p_Tresc));
     // Wrap long lines at half the screen width, as the platform's box does.
     const QScreen* ekran = EkranDialogu(p_Rodzic);
     const int szerokoscMaks = ekran != nullptr ? ekran->availableGeometry().width() / 2 : 640;
@@ -113,14 +116,6 @@ QString TKWMessageForm::Tytul(TMsgDlgType p_Typ)
         break;
     }
     return QGuiApplication::applicationDisplayName();
-}
-
-QString TKWMessageForm::TekstDoWyswietlenia(const QString& p_Tresc)
-{
-    QString tekst = p_Tresc;
-    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    tekst.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return tekst;
 }
 
 QString TKWMessageForm::Tresc() const
@@ -202,13 +197,8 @@ void TKWMessageForm::WyznaczDomyslnyIAnuluj(TMsgDlgButtons p_Przyciski)
 
 void TKWMessageForm::Wysrodkuj()
 {
-    const QScreen* ekran = EkranDialogu(parentWidget());
-    if (ekran == nullptr)
-        return;
     adjustSize();
-    QRect obszar = rect();
-    obszar.moveCenter(ekran->availableGeometry().center());
-    move(obszar.topLeft());
+    WysrodkujNaEkranie(*this, EkranDialogu(parentWidget()));
 }
 
 void TKWMessageForm::reject()

@@ -26,8 +26,6 @@ public:
                    QWidget* p_Rodzic = nullptr);
 
     static QString Tytul(TMsgDlgType p_Typ);
-    // CR and CRLF become LF: only the display turns the system's CR into a line break.
-    static QString TekstDoWyswietlenia(const QString& p_Tresc);
 
     // The button shown for p_Przycisk, or nullptr when it is not in the set.
     QPushButton* Przycisk(TMsgDlgBtn p_Przycisk) const;

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 
 namespace kw {
@@ -123,6 +124,9 @@ void ZerujZegarObcinaniaDziennika();
 // GUI: a message box "Błąd" on the main thread (standard error on the
 // offscreen and minimal platforms, where nobody could close it).
 void ReportStartupError(const QString& p_Tekst);
+// Writes the text and a line end to a console stream, CR line breaks as LF, and
+// flushes it.
+void WypiszNaKonsole(std::FILE* p_Strumien, const QString& p_Tekst);
 
 enum TTypWpisuDziennika : quint16
 {

@@ -2,6 +2,7 @@
 
 #include "KWFunkcje/KWFunGUI.h"
 #include "KWFunkcje/Srodowisko.h"
+#include "platforma/KonwersjeLiczb.h"
 #include "platforma/Wyjatki.h"
 
 #include <QCoreApplication>
@@ -72,9 +73,8 @@ bool WatekGlowny()
 // A time-out from the parameters file: whole milliseconds, at least the minimum.
 std::optional<int> CzasZPlikuParametrow(const QString& p_Nazwa)
 {
-    bool Liczba = false;
-    const int Wartosc = ParametrZPlikuParametrow(p_Nazwa).toInt(&Liczba);
-    if (!Liczba || Wartosc < MinimalnyCzasOczekiwania)
+    std::int32_t Wartosc = 0;
+    if (!TryStrToInt(ParametrZPlikuParametrow(p_Nazwa), Wartosc) || Wartosc < MinimalnyCzasOczekiwania)
         return std::nullopt;
     return Wartosc;
 }

@@ -7,11 +7,9 @@
 #include "platforma/Wyjatki.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace kw {
 
@@ -72,7 +70,7 @@ TfrmOknoGlowne::TfrmOknoGlowne(QWidget* p_Rodzic)
     setFixedSize(SzerokoscObszaruKlienta, WysokoscObszaruKlienta);
     UtworzKontrolki();
     KWFormCreate();
-    Wysrodkuj();
+    WysrodkujNaEkranie(*this);
 }
 
 void TfrmOknoGlowne::UtworzKontrolki()
@@ -110,16 +108,6 @@ void TfrmOknoGlowne::KWFormCreate()
 {
     edKlientHttp->setText(NazwaKlientaHttp());
     setWindowTitle(QStringLiteral("Tester pobierania Torvan Software ") + VersionText());
-}
-
-void TfrmOknoGlowne::Wysrodkuj()
-{
-    const QScreen* ekran = QGuiApplication::primaryScreen();
-    if (ekran == nullptr)
-        return;
-    QRect obszar = rect();
-    obszar.moveCenter(ekran->availableGeometry().center());
-    move(obszar.topLeft());
 }
 
 void TfrmOknoGlowne::butTestClick()

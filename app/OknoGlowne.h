@@ -38,7 +38,6 @@ protected:
 private:
     void UtworzKontrolki();
     void KWFormCreate();
-    void Wysrodkuj();
 
     bool FTestTrwa = false;
 };

@@ -56,16 +56,6 @@ bool CzytajPort(QString& p_Port, QString& p_Blad)
     return true;
 }
 
-void Wypisz(std::FILE* p_Plik, const QString& p_Tekst)
-{
-    QString tekst = p_Tekst;
-    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    tekst.replace(QChar(13), QChar(10));
-    const QByteArray utf8 = tekst.toUtf8() + '\n';
-    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), p_Plik);
-    std::fflush(p_Plik);
-}
-
 } // namespace
 
 bool CzyTrybKonsolowy(int argc, const char* const* argv)
@@ -125,7 +115,7 @@ int UruchomTrybKonsolowy()
     QString blad;
     const std::optional<TParametryKonsoli> parametry = CzytajParametryKonsoli(blad);
     if (!parametry) {
-        Wypisz(stderr, blad);
+        WypiszNaKonsole(stderr, blad);
         return KodWyjsciaBladParametru;
     }
     ZastosujRodzajPolaczenia(parametry->RodzajPolaczenia, parametry->Opcje);
@@ -134,12 +124,12 @@ int UruchomTrybKonsolowy()
 
     try {
         const TWynikTestu wynik = WykonajTestPobierania();
-        Wypisz(stdout, wynik.Tresc);
+        WypiszNaKonsole(stdout, wynik.Tresc);
         return wynik.Sukces() ? KodWyjsciaSukces : KodWyjsciaBladTestu;
     } catch (const Exception& e) {
-        Wypisz(stdout, e.Message());
+        WypiszNaKonsole(stdout, e.Message());
     } catch (const std::exception& e) {
-        Wypisz(stdout, QString::fromUtf8(e.what()));
+        WypiszNaKonsole(stdout, QString::fromUtf8(e.what()));
     }
     return KodWyjsciaBladTestu;
 }

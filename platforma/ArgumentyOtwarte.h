@@ -65,6 +65,9 @@ public:
     TVarRec(std::nullptr_t) : FRodzaj(vtPointer), FWartosc(static_cast<const void*>(nullptr)) {}
     // A plain char would silently become an integer; say TVarRec::Char or use char16_t.
     TVarRec(char) = delete;
+    // Any other pointer would silently become a Boolean: say TVarRec::Pointer, Object,
+    // Class or Interface, or pass text as a QString.
+    template <typename T> TVarRec(T*) = delete;
 
     // 8-bit kinds hold code page 1250 text; ShortString keeps at most 255 bytes.
     static TVarRec Char(std::uint8_t p_Znak);

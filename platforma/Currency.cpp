@@ -1,5 +1,7 @@
 #include "platforma/Currency.h"
 
+#include "platforma/KomunikatyRTL.h"
+
 #include <cmath>
 
 namespace kw {
@@ -20,7 +22,7 @@ Currency Currency::ZLiczby(Extended p_Wartosc)
 {
     Currency wynik;
     if (!TryZLiczby(p_Wartosc, wynik))
-        throw EInvalidOp(QStringLiteral("Invalid floating point operation"));
+        throw EInvalidOp(QString::fromLatin1(KomunikatyRTL::SInvalidOp));
     return wynik;
 }
 

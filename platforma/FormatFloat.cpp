@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace kw {
 
@@ -96,111 +95,87 @@ TOpisSekcji Skanuj(QStringView p_Sekcja)
     return opis;
 }
 
+// Writes one section as the runtime walks it. FMiejsce counts the integer
+// places still to come: 0 is the first decimal, where the decimal separator
+// goes. FRoznica is how many more integer digits the value has than the
+// picture (negative: picture places in front of the value's digits). Every
+// other character of the picture is written where it stands, so "# ##0"
+// gives " 5" for 5: callers that show such pictures trim the result.
 class TPisanieLiczby
 {
 public:
     TPisanieLiczby(QStringView p_Sekcja, const TOpisSekcji& p_Opis, const TRozkladDziesietny& p_Rozklad,
                    const TFormatSettings& p_Ustawienia)
-        : FSekcja(p_Sekcja), FOpis(p_Opis), FUstawienia(p_Ustawienia)
+        : FSekcja(p_Sekcja), FOpis(p_Opis), FRozklad(p_Rozklad), FUstawienia(p_Ustawienia)
     {
-        RozdzielCyfry(p_Rozklad);
+        if (FOpis.Naukowy) {
+            FMiejsce = FOpis.CyfryCalkowite;
+            FWykladnik = FRozklad.JestZerem() ? 0 : FRozklad.Wykladnik - FOpis.CyfryCalkowite;
+        } else {
+            FRoznica = FRozklad.Wykladnik - FOpis.CyfryCalkowite;
+            FMiejsce = FRoznica > 0 ? FRozklad.Wykladnik : FOpis.CyfryCalkowite;
+        }
     }
 
     QString Pisz(bool p_Minus)
     {
         if (p_Minus)
             FWynik += u'-';
-        int miejsce = 0; // digit placeholders passed
-        bool poKropce = false;
         for (qsizetype i = 0; i < FSekcja.size(); ++i) {
             const QChar znak = FSekcja[i];
             if (znak == u'#' || znak == u'0') {
-                if (poKropce)
-                    PiszDziesietna(miejsce - FOpis.CyfryCalkowite);
-                else
-                    PiszCalkowita(FOpis.CyfryCalkowite - 1 - miejsce);
-                ++miejsce;
-            } else if (znak == u'.') {
-                if (!poKropce) {
-                    poKropce = true;
-                    if (FOpis.WymaganeDziesietne > 0 || !FUlamek.empty())
-                        FWynik += FUstawienia.DecimalSeparator;
-                }
-            } else if (znak == u',') {
-            } else if (JestWykladnikiem(FSekcja, i)) {
+                MiejsceCyfry();
+            } else if (znak == u'.' || znak == u',') {
+                // Both separators are written with the digits.
+            } else if (FOpis.Naukowy && JestWykladnikiem(FSekcja, i)) {
                 i = PiszWykladnik(i);
             } else if (znak == u'\'' || znak == u'"') {
                 const qsizetype koniec = PominCytat(FSekcja, i);
-                Literal(FSekcja.sliced(i + 1, koniec - i - 1), poKropce, miejsce);
+                FWynik += FSekcja.sliced(i + 1, koniec - i - 1);
                 i = koniec;
             } else {
-                Literal(FSekcja.sliced(i, 1), poKropce, miejsce);
+                FWynik += znak;
             }
         }
         return FWynik;
     }
 
 private:
-    void RozdzielCyfry(const TRozkladDziesietny& p_Rozklad)
+    // One "0" or "#" of the picture.
+    void MiejsceCyfry()
     {
-        const std::string cyfry(p_Rozklad.Cyfry, std::size_t(p_Rozklad.LiczbaCyfr));
-        if (p_Rozklad.JestZerem())
-            return;
-        if (FOpis.Naukowy) {
-            const int calkowite = FOpis.CyfryCalkowite;
-            FCalkowita = cyfry.substr(0, std::size_t(calkowite));
-            FCalkowita.append(std::size_t(std::max(0, calkowite - int(FCalkowita.size()))), '0');
-            FUlamek = int(cyfry.size()) > calkowite ? cyfry.substr(std::size_t(calkowite)) : std::string();
-            FWykladnik = p_Rozklad.Wykladnik - calkowite;
+        if (FRoznica < 0) {
+            ++FRoznica;
+            if (FMiejsce <= FOpis.WymaganeCalkowite)
+                PiszCyfre('0');
+            else
+                --FMiejsce;
             return;
         }
-        const int wykladnik = p_Rozklad.Wykladnik;
-        if (wykladnik <= 0) {
-            FUlamek = std::string(std::size_t(-wykladnik), '0') + cyfry;
-        } else {
-            FCalkowita = cyfry.substr(0, std::size_t(wykladnik));
-            FCalkowita.append(std::size_t(wykladnik - int(FCalkowita.size())), '0');
-            FUlamek = int(cyfry.size()) > wykladnik ? cyfry.substr(std::size_t(wykladnik)) : std::string();
-        }
+        // The first placeholder also takes the digits the picture has no places for.
+        for (; FRoznica > 0; --FRoznica)
+            NastepnaCyfra();
+        NastepnaCyfra();
     }
 
-    // p_Rzad: the place value of this placeholder (0 = units).
-    void PiszCalkowita(int p_Rzad)
+    void NastepnaCyfra()
     {
-        const int dlugosc = int(FCalkowita.size());
-        if (p_Rzad == FOpis.CyfryCalkowite - 1 && dlugosc > FOpis.CyfryCalkowite) {
-            // Digits beyond the placeholders go with the first one.
-            for (int rzad = dlugosc - 1; rzad > p_Rzad; --rzad)
-                PiszCyfre(FCalkowita[std::size_t(dlugosc - 1 - rzad)], rzad);
-        }
-        if (p_Rzad < dlugosc)
-            PiszCyfre(FCalkowita[std::size_t(dlugosc - 1 - p_Rzad)], p_Rzad);
-        else if (p_Rzad < FOpis.WymaganeCalkowite)
-            PiszCyfre('0', p_Rzad);
+        if (FIndeks < FRozklad.LiczbaCyfr)
+            PiszCyfre(FRozklad.Cyfry[FIndeks++]);
+        else if (FMiejsce <= -FOpis.WymaganeDziesietne)
+            --FMiejsce; // an optional decimal past the value's digits
+        else
+            PiszCyfre('0');
     }
 
-    void PiszCyfre(char p_Cyfra, int p_Rzad)
+    void PiszCyfre(char p_Cyfra)
     {
+        if (FMiejsce == 0)
+            FWynik += FUstawienia.DecimalSeparator;
         FWynik += QChar(p_Cyfra);
-        FCyfraCalkowita = true;
-        if (FOpis.Tysiace && p_Rzad > 0 && p_Rzad % 3 == 0)
+        --FMiejsce;
+        if (FOpis.Tysiace && FMiejsce > 0 && FMiejsce % 3 == 0)
             FWynik += FUstawienia.ThousandSeparator;
-    }
-
-    void PiszDziesietna(int p_Pozycja)
-    {
-        if (p_Pozycja < int(FUlamek.size()))
-            FWynik += QChar(FUlamek[std::size_t(p_Pozycja)]);
-        else if (p_Pozycja < FOpis.WymaganeDziesietne)
-            FWynik += u'0';
-    }
-
-    void Literal(QStringView p_Tekst, bool p_PoKropce, int p_Miejsce)
-    {
-        const bool wsrodCyfrCalkowitych = !p_PoKropce && p_Miejsce > 0 && p_Miejsce < FOpis.CyfryCalkowite;
-        if (wsrodCyfrCalkowitych && !FCyfraCalkowita)
-            return;
-        FWynik += p_Tekst;
     }
 
     qsizetype PiszWykladnik(qsizetype i)
@@ -223,11 +198,12 @@ private:
 
     QStringView FSekcja;
     const TOpisSekcji& FOpis;
+    const TRozkladDziesietny& FRozklad;
     const TFormatSettings& FUstawienia;
-    std::string FCalkowita; // integer digits of the value, no leading zeros
-    std::string FUlamek;    // fraction digits, no trailing zeros
+    int FIndeks = 0; // the next digit of the value to write
+    int FMiejsce = 0;
+    int FRoznica = 0;
     int FWykladnik = 0;
-    bool FCyfraCalkowita = false;
     QString FWynik;
 };
 

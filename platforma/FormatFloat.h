@@ -3,12 +3,14 @@
 // Up to three sections separated by ";": positive, negative (shown without its
 // sign), zero; an empty or missing section falls back to the first. In a
 // section: "0" a digit or a zero, "#" a digit or nothing, the first "." the
-// settings' decimal separator, any "," turns on the settings' thousands
-// separator, "E+" "E-" "e+" "e-" scientific notation with up to four "0" for
-// the exponent's digits, text in quotes and any other character literal. A
-// literal inside the integer digits shows only once a digit stands before it,
-// so "# ##0.0" gives "1,3" and "12 345,0". Rounding is half away from zero on
-// the 18-digit decimal expansion. An empty picture gives FloatToStr.
+// place of the settings' decimal separator (written before the first decimal
+// shown), any "," turns on the settings' thousands separator, "E+" "E-" "e+"
+// "e-" scientific notation with up to four "0" for the exponent's digits, text
+// in quotes and any other character literal. Literals are written where they
+// stand, also among the integer digits: "# ##0.0" gives " 1,3" for 1.25 and
+// "12 345,0" for 12345, so callers trim where the picture has more places than
+// the value. Rounding is half away from zero on the 18-digit decimal expansion.
+// An empty picture gives FloatToStr.
 #pragma once
 
 #include "platforma/Extended.h"

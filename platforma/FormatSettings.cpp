@@ -111,25 +111,12 @@ void UstawFormatSettings(const TFormatSettings& p_Ustawienia)
 
 void UstawDefFormatDatyICzasu(TFormatSettings& p_Ustawienia)
 {
-    p_Ustawienia = TFormatSettings{};
-    p_Ustawienia.CurrencyFormat = 3;
-    p_Ustawienia.NegCurrFormat = 8;
+    // The Polish table with the separators and clock pictures every machine reads alike.
+    p_Ustawienia = PolskieUstawienia();
     p_Ustawienia.ThousandSeparator = u' ';
     p_Ustawienia.DecimalSeparator = u'.';
-    p_Ustawienia.CurrencyDecimals = 2;
-    p_Ustawienia.CurrencyString = u"zł"_s;
-    p_Ustawienia.DateSeparator = u'-';
-    p_Ustawienia.TimeSeparator = u':';
-    p_Ustawienia.ListSeparator = u';';
-    p_Ustawienia.ShortDateFormat = u"yyyy-MM-dd"_s;
-    p_Ustawienia.LongDateFormat = u"d MMMM yyyy"_s;
     p_Ustawienia.ShortTimeFormat = u"hh:mm"_s;
     p_Ustawienia.LongTimeFormat = u"hh:mm:ss"_s;
-    p_Ustawienia.ShortMonthNames = PolskieKrotkieMiesiace;
-    p_Ustawienia.LongMonthNames = PolskieDlugieMiesiace;
-    p_Ustawienia.ShortDayNames = PolskieKrotkieDni;
-    p_Ustawienia.LongDayNames = PolskieDlugieDni;
-    p_Ustawienia.TwoDigitYearCenturyWindow = 50;
 }
 
 const TFormatSettings& KanoniczneFormatSettings()

@@ -139,7 +139,8 @@ QString Formatuj(const TZrodloLiczby& z, TFloatFormat p_Format, int p_Precyzja, 
         break;
     }
     const int cyfry = std::clamp(p_Cyfry, 0, 18);
-    const TRozkladDziesietny r = z.Rozloz(z.MaksPrecyzja(), cyfry);
+    // Precision limits the significant digits here too: (1234567.89, 7, 2) gives "1234568.00".
+    const TRozkladDziesietny r = z.Rozloz(precyzja, cyfry);
     if (!r.JestZerem() && r.Wykladnik > precyzja)
         return FormatOgolny(z.Rozloz(precyzja, BezLimituMiejsc), precyzja, 0, u.DecimalSeparator);
     const bool tysiace = p_Format != TFloatFormat::ffFixed;

@@ -4,8 +4,9 @@
 //   ffGeneral  shortest of fixed and scientific, p_Precyzja significant digits,
 //              at least p_Cyfry exponent digits (0..4)
 //   ffExponent d.ddd...E+ddd: p_Precyzja digits, at least p_Cyfry exponent digits
-//   ffFixed    p_Cyfry decimals; scientific when the integer part needs more
-//              than p_Precyzja digits
+//   ffFixed    p_Cyfry decimals of the value rounded to p_Precyzja
+//              significant digits; scientific when the integer part needs
+//              more than p_Precyzja digits
 //   ffNumber   as ffFixed with thousands separators
 //   ffCurrency as ffNumber with the settings' currency string and its two
 //              placement formats

@@ -41,6 +41,14 @@ QStringList PodzielNaLinie(const QString& p_Text)
     return lines;
 }
 
+QString ZLamaniamiLF(const QString& p_Text)
+{
+    QString text = p_Text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
 void KWStringList::CheckIndex(int p_Index) const
 {
     if (p_Index < 0 || p_Index >= Count())

@@ -120,5 +120,8 @@ private:
 
 // Splits text into lines at CR, LF or CRLF; a final line break adds no item.
 QStringList PodzielNaLinie(const QString& p_Text);
+// The text with every CRLF and CR turned into LF: the system's texts break
+// lines with CR, which a label or a terminal does not show as a break.
+QString ZLamaniamiLF(const QString& p_Text);
 
 } // namespace kw

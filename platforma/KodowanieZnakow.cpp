@@ -155,7 +155,9 @@ QByteArray Koduj(QStringView p_Tekst, const TTablicaKodowania& p_Tablica, char p
     return wynik;
 }
 
-QByteArray ZamienBajty(QByteArrayView p_Bajty, const std::array<std::uint8_t, 256>& p_Mapa)
+using TMapaBajtow = std::array<std::uint8_t, 256>;
+
+QByteArray ZamienBajty(QByteArrayView p_Bajty, const TMapaBajtow& p_Mapa)
 {
     QByteArray wynik(p_Bajty.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < p_Bajty.size(); ++i)
@@ -174,33 +176,30 @@ constexpr std::pair<std::uint8_t, std::uint8_t> RozneLitery1250Iso[] = {
     {0x8F, 0xAC}, // Ź
 };
 
-std::array<std::uint8_t, 256> MapaTozsamosci()
+// Identity except for the six letters, in the given direction.
+TMapaBajtow ZbudujMape(bool p_Do88592)
 {
-    std::array<std::uint8_t, 256> mapa{};
+    TMapaBajtow mapa{};
     for (int i = 0; i < 256; ++i)
         mapa[i] = std::uint8_t(i);
+    for (const auto& [cp1250, iso] : RozneLitery1250Iso) {
+        if (p_Do88592)
+            mapa[cp1250] = iso;
+        else
+            mapa[iso] = cp1250;
+    }
     return mapa;
 }
 
-const std::array<std::uint8_t, 256>& Mapa1250NaIso()
+const TMapaBajtow& Mapa1250NaIso()
 {
-    static const auto mapa = [] {
-        auto m = MapaTozsamosci();
-        for (const auto& [cp1250, iso] : RozneLitery1250Iso)
-            m[cp1250] = iso;
-        return m;
-    }();
+    static const TMapaBajtow mapa = ZbudujMape(true);
     return mapa;
 }
 
-const std::array<std::uint8_t, 256>& MapaIsoNa1250()
+const TMapaBajtow& MapaIsoNa1250()
 {
-    static const auto mapa = [] {
-        auto m = MapaTozsamosci();
-        for (const auto& [cp1250, iso] : RozneLitery1250Iso)
-            m[iso] = cp1250;
-        return m;
-    }();
+    static const TMapaBajtow mapa = ZbudujMape(false);
     return mapa;
 }
 

@@ -16,11 +16,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-[[noreturn]] void BladKonwersji(const char* p_Wzorzec, QStringView p_Tekst)
-{
-    throw EConvertError(QString::fromLatin1(p_Wzorzec).arg(p_Tekst));
-}
-
 int WartoscCyfry(char16_t p_Znak, bool p_Szesnastkowa)
 {
     if (p_Znak >= u'0' && p_Znak <= u'9')
@@ -280,18 +275,12 @@ bool TryStrToInt64(QStringView p_Tekst, std::int64_t& p_Wynik)
 
 std::int32_t StrToInt(QStringView p_Tekst)
 {
-    std::int32_t wynik = 0;
-    if (!TryStrToInt(p_Tekst, wynik))
-        BladKonwersji(KomunikatyRTL::SInvalidInteger, p_Tekst);
-    return wynik;
+    return KomunikatyRTL::OdczytajLubBlad(KomunikatyRTL::SInvalidInteger, TryStrToInt, p_Tekst);
 }
 
 std::int64_t StrToInt64(QStringView p_Tekst)
 {
-    std::int64_t wynik = 0;
-    if (!TryStrToInt64(p_Tekst, wynik))
-        BladKonwersji(KomunikatyRTL::SInvalidInteger, p_Tekst);
-    return wynik;
+    return KomunikatyRTL::OdczytajLubBlad(KomunikatyRTL::SInvalidInteger, TryStrToInt64, p_Tekst);
 }
 
 std::int32_t StrToIntDef(QStringView p_Tekst, std::int32_t p_Domyslna)
@@ -307,6 +296,9 @@ QString FormatOgolny(const TRozkladDziesietny& p_Rozklad, int p_Precyzja, int p_
         return NazwaSpecjalnej(p_Rozklad);
     if (p_Rozklad.JestZerem())
         return u"0"_s;
+    // These limits keep the text within the buffer (the expansion has at most 19 digits).
+    p_Precyzja = std::clamp(p_Precyzja, 1, 19);
+    p_CyfryWykladnika = std::clamp(p_CyfryWykladnika, 0, 4);
     char16_t bufor[64];
     char16_t* w = bufor;
     const char* cyfry = p_Rozklad.Cyfry;
@@ -380,10 +372,8 @@ bool TryStrToFloat(QStringView p_Tekst, double& p_Wynik, const TFormatSettings& 
 
 Extended StrToFloat(QStringView p_Tekst, const TFormatSettings& p_Ustawienia)
 {
-    Extended wynik = 0;
-    if (!TryStrToFloat(p_Tekst, wynik, p_Ustawienia))
-        BladKonwersji(KomunikatyRTL::SInvalidFloat, p_Tekst);
-    return wynik;
+    return KomunikatyRTL::OdczytajLubBlad<Extended>(KomunikatyRTL::SInvalidFloat, TryStrToFloat, p_Tekst,
+                                                    p_Ustawienia);
 }
 
 Extended StrToFloat(QStringView p_Tekst)
@@ -410,10 +400,7 @@ bool TryStrToCurr(QStringView p_Tekst, Currency& p_Wynik, const TFormatSettings&
 
 Currency StrToCurr(QStringView p_Tekst, const TFormatSettings& p_Ustawienia)
 {
-    Currency wynik;
-    if (!TryStrToCurr(p_Tekst, wynik, p_Ustawienia))
-        BladKonwersji(KomunikatyRTL::SInvalidFloat, p_Tekst);
-    return wynik;
+    return KomunikatyRTL::OdczytajLubBlad(KomunikatyRTL::SInvalidFloat, TryStrToCurr, p_Tekst, p_Ustawienia);
 }
 
 Currency StrToCurr(QStringView p_Tekst)

@@ -61,8 +61,8 @@ Currency StrToCurr(QStringView p_Tekst, const TFormatSettings& p_Ustawienia);
 Currency StrToCurr(QStringView p_Tekst);
 
 // The general format of a decimal expansion: fixed notation while the
-// exponent is within -3 .. p_Precyzja, else scientific with at least
-// p_CyfryWykladnika exponent digits.
+// exponent is within -3 .. p_Precyzja (1..19), else scientific with at least
+// p_CyfryWykladnika (0..4) exponent digits.
 QString FormatOgolny(const TRozkladDziesietny& p_Rozklad, int p_Precyzja, int p_CyfryWykladnika,
                      QChar p_Separator);
 

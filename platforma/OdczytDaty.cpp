@@ -131,13 +131,14 @@ bool SkanujDate(TSkaner& s, TDateTime& p_Data, const TFormatSettings& p_Ustawien
                 rok += 100;
         }
     } else {
+        // Day and month alone: only a day-first picture puts the day first.
         rok = RokBiezacy();
-        if (kolejnosc == TKolejnoscDaty::MDY)
-            miesiac = n1, dzien = n2;
-        else
+        if (kolejnosc == TKolejnoscDaty::DMY)
             miesiac = n2, dzien = n1;
+        else
+            miesiac = n1, dzien = n2;
     }
-    s.Znak(u'.'); // the closing dot of European dates
+    s.Znak(p_Ustawienia.DateSeparator); // a closing separator, as in "18.03.2021."
     s.PominOdstepy();
     return TryEncodeDate(rok, miesiac, dzien, p_Data);
 }
@@ -177,11 +178,6 @@ bool SkanujCzas(TSkaner& s, TDateTime& p_Czas, const TFormatSettings& p_Ustawien
     }
     s.PominOdstepy();
     return TryEncodeTime(godzina, minuta, sekunda, ms, p_Czas);
-}
-
-[[noreturn]] void Blad(const char* p_Wzorzec, QStringView p_Tekst)
-{
-    throw EConvertError(QString::fromLatin1(p_Wzorzec).arg(p_Tekst));
 }
 
 } // namespace
@@ -225,10 +221,7 @@ bool TryStrToDateTime(QStringView p_Tekst, TDateTime& p_Wynik, const TFormatSett
 
 TDateTime StrToDate(QStringView p_Tekst, const TFormatSettings& p_Ustawienia)
 {
-    TDateTime wynik = 0;
-    if (!TryStrToDate(p_Tekst, wynik, p_Ustawienia))
-        Blad(KomunikatyRTL::SInvalidDate, p_Tekst);
-    return wynik;
+    return KomunikatyRTL::OdczytajLubBlad(KomunikatyRTL::SInvalidDate, TryStrToDate, p_Tekst, p_Ustawienia);
 }
 
 TDateTime StrToDate(QStringView p_Tekst)
@@ -238,10 +231,7 @@ TDateTime StrToDate(QStringView p_Tekst)
 
 TDateTime StrToTime(QStringView p_Tekst, const TFormatSettings& p_Ustawienia)
 {
-    TDateTime wynik = 0;
-    if (!TryStrToTime(p_Tekst, wynik, p_Ustawienia))
-        Blad(KomunikatyRTL::SInvalidTime, p_Tekst);
-    return wynik;
+    return KomunikatyRTL::OdczytajLubBlad(KomunikatyRTL::SInvalidTime, TryStrToTime, p_Tekst, p_Ustawienia);
 }
 
 TDateTime StrToTime(QStringView p_Tekst)
@@ -251,10 +241,8 @@ TDateTime StrToTime(QStringView p_Tekst)
 
 TDateTime StrToDateTime(QStringView p_Tekst, const TFormatSettings& p_Ustawienia)
 {
-    TDateTime wynik = 0;
-    if (!TryStrToDateTime(p_Tekst, wynik, p_Ustawienia))
-        Blad(KomunikatyRTL::SInvalidDateTime, p_Tekst);
-    return wynik;
+    return KomunikatyRTL::OdczytajLubBlad(KomunikatyRTL::SInvalidDateTime, TryStrToDateTime, p_Tekst,
+                                          p_Ustawienia);
 }
 
 TDateTime StrToDateTime(QStringView p_Tekst)

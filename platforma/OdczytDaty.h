@@ -2,10 +2,11 @@
 //
 // A date is two or three numbers of at most four digits separated by the
 // settings' date separator, in the order of the first of d, m, y in the short
-// date picture; blanks may stand around the numbers. Two numbers mean the
-// current year. A year of one or two digits is placed in the hundred years
-// that start TwoDigitYearCenturyWindow years before the current year. A time
-// is hour[:minute[:second[<decimal separator>milliseconds]]] with an optional
+// date picture; blanks may stand around the numbers, and one closing date
+// separator may follow. Two numbers mean the current year. A year of one or
+// two digits is placed in the hundred years that start
+// TwoDigitYearCenturyWindow years before the current year. A time is
+// hour[:minute[:second[<decimal separator>milliseconds]]] with an optional
 // am/pm word before or after. A date and time is a date, then a time; a time
 // alone is also accepted. Failures raise EConvertError.
 #pragma once

@@ -29,6 +29,22 @@ QString FileErrorText(const char* p_Template, const QString& p_FileName, int p_E
     return QString::fromLatin1(p_Template).arg(p_FileName, SysErrorMessage(p_Errno));
 }
 
+// Repeats a read or write system call until p_Count bytes moved, the end was
+// reached or an error other than an interruption came; returns the bytes moved.
+template <class F> qint64 Transfer(qint64 p_Count, F p_Call)
+{
+    qint64 done = 0;
+    while (done < p_Count) {
+        const ssize_t n = p_Call(done, static_cast<size_t>(p_Count - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
 } // namespace
 
 QString SysErrorMessage(int p_ErrorCode)
@@ -284,32 +300,16 @@ TFileStream::~TFileStream()
 
 qint64 TFileStream::Read(void* p_Buffer, qint64 p_Count)
 {
-    qint64 done = 0;
-    auto* target = static_cast<char*>(p_Buffer);
-    while (done < p_Count) {
-        const ssize_t n = ::read(FHandle, target + done, static_cast<size_t>(p_Count - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done;
+    return Transfer(p_Count, [&](qint64 p_Done, size_t p_Left) {
+        return ::read(FHandle, static_cast<char*>(p_Buffer) + p_Done, p_Left);
+    });
 }
 
 qint64 TFileStream::Write(const void* p_Buffer, qint64 p_Count)
 {
-    qint64 done = 0;
-    const auto* source = static_cast<const char*>(p_Buffer);
-    while (done < p_Count) {
-        const ssize_t n = ::write(FHandle, source + done, static_cast<size_t>(p_Count - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done;
+    return Transfer(p_Count, [&](qint64 p_Done, size_t p_Left) {
+        return ::write(FHandle, static_cast<const char*>(p_Buffer) + p_Done, p_Left);
+    });
 }
 
 qint64 TFileStream::Seek(qint64 p_Offset, TSeekOrigin p_Origin)

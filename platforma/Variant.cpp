@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 [[noreturn]] void BladZakresu()
 {
-    throw EVariantOverflowError(u"Variant overflow"_s);
+    throw EVariantOverflowError(QString::fromLatin1(KomunikatyRTL::SVarOverflow));
 }
 
 bool JestCalkowitym(TVarType p_Typ)
@@ -175,30 +175,22 @@ Variant Variant::Null()
 
 Variant Variant::Smallint(std::int16_t p_Wartosc)
 {
-    Variant v(varSmallint);
-    v.FCalkowita = p_Wartosc;
-    return v;
+    return Variant(varSmallint, p_Wartosc);
 }
 
 Variant Variant::ShortInt(std::int8_t p_Wartosc)
 {
-    Variant v(varShortInt);
-    v.FCalkowita = p_Wartosc;
-    return v;
+    return Variant(varShortInt, p_Wartosc);
 }
 
 Variant Variant::Byte(std::uint8_t p_Wartosc)
 {
-    Variant v(varByte);
-    v.FCalkowita = p_Wartosc;
-    return v;
+    return Variant(varByte, p_Wartosc);
 }
 
 Variant Variant::Word(std::uint16_t p_Wartosc)
 {
-    Variant v(varWord);
-    v.FCalkowita = p_Wartosc;
-    return v;
+    return Variant(varWord, p_Wartosc);
 }
 
 Variant Variant::LongWord(std::uint32_t p_Wartosc)

@@ -71,6 +71,8 @@ public:
     Variant(const QString& p_Wartosc);
     // UTF-8 text (as C++ literals are), never 8-bit code page text.
     Variant(const char* p_Utf8);
+    // Any other pointer would silently become a Boolean.
+    template <typename T> Variant(T*) = delete;
 
     static Variant Null();
     static Variant Smallint(std::int16_t p_Wartosc);
@@ -98,6 +100,7 @@ public:
 
 private:
     explicit Variant(TVarType p_Typ) : FTyp(p_Typ) {}
+    Variant(TVarType p_Typ, std::int64_t p_Calkowita) : FTyp(p_Typ), FCalkowita(p_Calkowita) {}
 
     TVarType FTyp = varEmpty;
     std::int64_t FCalkowita = 0;

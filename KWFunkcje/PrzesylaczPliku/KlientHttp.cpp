@@ -4,6 +4,7 @@
 #include "KWFunkcje/PrzesylaczPliku/TekstyBledow.h"
 #include "KWFunkcje/PrzesylaczPliku/TekstyStatusu.h"
 #include "KWFunkcje/UstawieniaPolaczenia.h"
+#include "platforma/KonwersjeLiczb.h"
 #include "platforma/Strumienie.h"
 
 #include <QFile>
@@ -84,9 +85,8 @@ QByteArray HostDlaCurl(const QString& p_Host)
 
 int PortProxy(const QString& p_Port)
 {
-    bool Liczba = false;
-    const int Port = p_Port.trimmed().toInt(&Liczba);
-    return Liczba && Port >= 1 && Port <= 65535 ? Port : 80;
+    std::int32_t Port = 0;
+    return TryStrToInt(p_Port.trimmed(), Port) && Port >= 1 && Port <= 65535 ? Port : 80;
 }
 
 // The user name an NTLM proxy gets: "domain\user" loses its domain.
@@ -517,8 +517,11 @@ void TKlientHttp::Przygotuj(const TKonfiguracjaKlienta& p_Konfiguracja)
     d->Ustaw(CURLOPT_SSL_VERIFYPEER, 1L);
     d->Ustaw(CURLOPT_SSL_VERIFYHOST, 2L);
     d->Ustaw(CURLOPT_SSLVERSION, WersjaDlaCurl(K.WersjaSSL));
-    if (!K.PlikCA.isEmpty())
+    if (!K.PlikCA.isEmpty()) {
+        // The named file replaces the system's authorities, not adds to them.
         d->Ustaw(CURLOPT_CAINFO, QFile::encodeName(K.PlikCA).constData());
+        d->Ustaw(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    }
     // A fallback method starts on a fresh connection, not on one the first
     // method negotiated.
     if (K.WersjaSSL != TWersjaSSL::sslvSSLv23)

@@ -176,6 +176,10 @@ QString TPrzesylaczPlikow::Przeprowadz(const TUruchomienie& p_Uruchom, const TOc
     bool Uruchomiony = false;
     try {
         ZglosPostep();
+        // An abort asked for during the first attempt of this call (its last
+        // report) holds for the mirror attempt too: no request, no blind wait.
+        if (FStatus == TStatusPrzesylacza::swPrzerwany)
+            Watek.PrzerwijPrzesylanie();
         p_Uruchom(Watek);
         Uruchomiony = true;
         for (;;) {
@@ -191,10 +195,13 @@ QString TPrzesylaczPlikow::Przeprowadz(const TUruchomienie& p_Uruchom, const TOc
                 break;
         }
     } catch (...) {
-        // The callback failed: the worker must not outlive this call.
+        // The callback failed: the worker must not outlive this call, and a
+        // failed download leaves none of its files behind.
         Watek.PrzerwijPrzesylanie();
-        if (Uruchomiony)
+        if (Uruchomiony) {
             Watek.wait();
+            p_Ocen(Watek.DaneStatusu(), Watek.TrescWyjatku());
+        }
         throw;
     }
     Watek.wait();

@@ -77,16 +77,8 @@ void TWatekPrzesylacza::PrzeslijPlik(const QString& p_Zrodlo, const QString& p_C
     FZrodlo = p_Zrodlo;
     FCel = p_Cel;
     FStrumien = nullptr;
-    FWorkMode = p_WorkMode;
-    FObslugaKompresji = p_ObslugaKompresji;
-    FLogin = p_Login;
-    FHaslo = p_Haslo;
     FPobierzTylkoGdyNowszy = p_PobierzTylkoGdyNowszy;
-    {
-        std::lock_guard Blokada(FSekcja);
-        FDaneStatusu.WorkMode = p_WorkMode;
-    }
-    start();
+    Rozpocznij(p_WorkMode, p_ObslugaKompresji, p_Login, p_Haslo);
 }
 
 void TWatekPrzesylacza::PrzeslijStrumien(const QString& p_Zrodlo, TStream& p_Strumien, TWorkMode p_WorkMode,
@@ -97,16 +89,26 @@ void TWatekPrzesylacza::PrzeslijStrumien(const QString& p_Zrodlo, TStream& p_Str
     // An upload sends the stream to this one address.
     FCel = p_WorkMode == TWorkMode::wmWrite ? p_Zrodlo : QString();
     FStrumien = &p_Strumien;
+    FPobierzTylkoGdyNowszy = false;
+    Rozpocznij(p_WorkMode, p_ObslugaKompresji, p_Login, p_Haslo);
+}
+
+void TWatekPrzesylacza::Rozpocznij(TWorkMode p_WorkMode, bool p_ObslugaKompresji, const QString& p_Login,
+                                   const QString& p_Haslo)
+{
     FWorkMode = p_WorkMode;
     FObslugaKompresji = p_ObslugaKompresji;
     FLogin = p_Login;
     FHaslo = p_Haslo;
-    FPobierzTylkoGdyNowszy = false;
     {
         std::lock_guard Blokada(FSekcja);
         FDaneStatusu.WorkMode = p_WorkMode;
     }
     start();
+    // A thread that could not be created never releases the semaphore: the
+    // owner would wait for ever.
+    if (!isRunning() && !isFinished())
+        throw KWException(QStringLiteral("Nie można uruchomić wątku przesyłania pliku."));
 }
 
 void TWatekPrzesylacza::PrzerwijPrzesylanie()

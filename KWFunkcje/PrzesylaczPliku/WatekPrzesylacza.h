@@ -30,7 +30,8 @@ public:
     ~TWatekPrzesylacza() override;
 
     // File lists, one item per line: downloads p_Zrodlo's addresses into
-    // p_Cel's files, or uploads p_Zrodlo's files to p_Cel's addresses.
+    // p_Cel's files, or uploads p_Zrodlo's files to p_Cel's addresses. Both
+    // starters raise when the thread cannot be created.
     void PrzeslijPlik(const QString& p_Zrodlo, const QString& p_Cel, TWorkMode p_WorkMode,
                       bool p_ObslugaKompresji, const QString& p_Login, const QString& p_Haslo,
                       bool p_PobierzTylkoGdyNowszy);
@@ -49,6 +50,8 @@ protected:
     void run() override;
 
 private:
+    void Rozpocznij(TWorkMode p_WorkMode, bool p_ObslugaKompresji, const QString& p_Login,
+                    const QString& p_Haslo);
     void Wykonaj();
     void PrzeslijStrumienCaly();
     void PrzeslijListe();

@@ -111,7 +111,7 @@ QByteArray CzytajKoniec(int p_Uchwyt, qint64 p_Rozmiar, bool& p_Uciety)
 }
 
 // Lines split at CR (an LF after it skipped), each decoded as UTF-8 when valid,
-// else as code page 1250.
+// else as the system's 8-bit code page.
 KWStringList LinieDziennika(QByteArray p_Bajty, bool p_PominPierwsza)
 {
     if (p_Bajty.startsWith(BomUtf8))
@@ -124,7 +124,7 @@ KWStringList LinieDziennika(QByteArray p_Bajty, bool p_PominPierwsza)
             const QByteArrayView linia(p_Bajty.constData() + poczatek, p_Koniec - poczatek);
             QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             QString tekst = utf8.decode(linia);
-            linie.Add(utf8.hasError() ? PolskiAnsiNaUnicode(linia) : tekst);
+            linie.Add(utf8.hasError() ? StronaKodowaNaUnicode(linia, SystemowaStronaKodowa()) : tekst);
         }
         pierwsza = false;
     };
@@ -190,7 +190,10 @@ TWynikProby Proba(const QString& p_Plik, const QByteArray& p_Linia, qint64 p_Lim
     TUchwyt uchwyt(::open(sciezka.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
     if (uchwyt.Get() < 0)
         return TWynikProby::Blad;
-    while (::flock(uchwyt.Get(), LOCK_EX) != 0)
+    // Another writer holds the log only for a moment; one that keeps it (a
+    // stopped process) must cost this call its attempts, not hang every thread
+    // of the process behind the log lock.
+    while (::flock(uchwyt.Get(), LOCK_EX | LOCK_NB) != 0)
         if (errno != EINTR)
             return TWynikProby::Blad;
 

@@ -1,34 +1,22 @@
 // Reports that need no window of the program: the start-up error and the
 // system log (syslog stands in for the event log).
 #include "KWFunkcje/Srodowisko.h"
+#include "KWFunkcje/Srodowisko/StanSrodowiska.h"
+
+#include "KWFunkcje/KWMessageForm.h"
+#include "platforma/KWStringList.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
-#include <QThread>
 
 #include <cstdio>
+#include <mutex>
 #include <syslog.h>
 
 namespace kw {
 
 namespace {
-
-// Messages keep CR line breaks; a terminal and syslog want LF.
-QByteArray DoKonsoli(const QString& p_Tekst)
-{
-    QString tekst = p_Tekst;
-    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    tekst.replace(u'\r', u'\n');
-    return tekst.toUtf8();
-}
-
-bool WatekGlowny()
-{
-    const QCoreApplication* aplikacja = QCoreApplication::instance();
-    return aplikacja != nullptr && QThread::currentThread() == aplikacja->thread();
-}
 
 // Nobody can close a message box on these platforms: it would block for ever.
 bool PlatformaBezEkranu()
@@ -64,11 +52,15 @@ bool ReportToEventLog(const QString& p_Tekst, quint16 p_Typ, const QString& p_Zr
         const QStringList argumenty = QCoreApplication::arguments();
         zrodlo = argumenty.isEmpty() ? ProductName() : QFileInfo(argumenty.first()).fileName();
     }
-    QByteArray tekst = DoKonsoli(p_Tekst);
+    // Messages keep CR line breaks; syslog wants LF.
+    QByteArray tekst = ZLamaniamiLF(p_Tekst).toUtf8();
     if (p_Kategoria != 0 || p_IdZdarzenia != 0)
         tekst += QStringLiteral(" [cat=%1, id=%2]").arg(p_Kategoria).arg(p_IdZdarzenia).toUtf8();
-    // openlog keeps the pointer: the identity must outlive the call.
+    // openlog keeps the pointer: the identity must outlive the call, and two
+    // threads must not swap it under each other's message.
+    static std::mutex blokada;
     static QByteArray tozsamosc;
+    const std::lock_guard lock(blokada);
     tozsamosc = zrodlo.toUtf8();
     ::openlog(tozsamosc.constData(), LOG_PID, LOG_USER);
     ::syslog(PriorytetSyslog(p_Typ), "%s", tekst.constData());
@@ -81,19 +73,36 @@ void ReportStartupError(const QString& p_Tekst)
     if (ServiceMode()) {
         ReportToEventLog(p_Tekst, EVENTLOG_ERROR_TYPE);
         // A service manager keeps standard error in its journal.
-        std::fprintf(stderr, "%s\n", DoKonsoli(p_Tekst).constData());
+        WypiszNaKonsole(stderr, p_Tekst);
         return;
     }
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-        std::fprintf(stdout, "%s\n", DoKonsoli(p_Tekst).constData());
-        std::fflush(stdout);
+        WypiszNaKonsole(stdout, p_Tekst);
         return;
     }
-    if (PlatformaBezEkranu() || !WatekGlowny()) {
-        std::fprintf(stderr, "%s\n", DoKonsoli(p_Tekst).constData());
+    if (PlatformaBezEkranu() || !CzyWatekGlowny()) {
+        WypiszNaKonsole(stderr, p_Tekst);
         return;
     }
-    QMessageBox::critical(nullptr, QStringLiteral("Błąd"), QString::fromUtf8(DoKonsoli(p_Tekst)));
+    srodowisko::OknoBleduStartu(p_Tekst)->exec();
 }
+
+void WypiszNaKonsole(std::FILE* p_Strumien, const QString& p_Tekst)
+{
+    const QByteArray bajty = ZLamaniamiLF(p_Tekst).toUtf8() + '\n';
+    std::fwrite(bajty.constData(), 1, static_cast<size_t>(bajty.size()), p_Strumien);
+    std::fflush(p_Strumien);
+}
+
+namespace srodowisko {
+
+std::unique_ptr<TKWMessageForm> OknoBleduStartu(const QString& p_Tekst)
+{
+    // The library's box: a path or a system message in the text is never read
+    // as markup, and CR breaks the line.
+    return std::make_unique<TKWMessageForm>(p_Tekst, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+}
+
+} // namespace srodowisko
 
 } // namespace kw

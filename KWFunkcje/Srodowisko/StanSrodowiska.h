@@ -9,8 +9,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <mutex>
 #include <optional>
+
+namespace kw {
+class TKWMessageForm;
+}
 
 namespace kw::srodowisko {
 
@@ -72,5 +77,9 @@ int UsunStarePlikiTymczasowe(const QString& p_Katalog, const QString& p_PrefiksZ
                              const QString& p_Rozszerzenie);
 // The counter in base 36 with digits 0-9a-z.
 QString LicznikBase36(qint64 p_Licznik);
+
+// The box ReportStartupError shows in a GUI program: caption "Błąd", the error
+// icon, OK, the text as plain text.
+std::unique_ptr<TKWMessageForm> OknoBleduStartu(const QString& p_Tekst);
 
 } // namespace kw::srodowisko

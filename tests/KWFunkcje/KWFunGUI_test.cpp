@@ -352,12 +352,20 @@ TEST_F(KWFunGUI, DialogWithoutCancelButtonIgnoresEscapeAndTextIsNeverMarkup)
               mrIgnore);
 }
 
-TEST_F(KWFunGUI, DialogIsCentredOnTheScreen)
+TEST_F(KWFunGUI, DialogIsCentredOnTheScreenNotOnItsOwner)
 {
-    TKWMessageForm okno("Pobieranie zakończone sukcesem.", TMsgDlgType::mtInformation, Ok);
+    // The owner is the active window, as KWMessageDlg passes it, far from the centre.
+    QWidget wlasciciel;
+    wlasciciel.setGeometry(0, 0, 100, 80);
+    wlasciciel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wlasciciel));
     const QPoint srodekEkranu = QGuiApplication::primaryScreen()->availableGeometry().center();
-    const QPoint srodekOkna = okno.geometry().center();
-    EXPECT_LE((srodekOkna - srodekEkranu).manhattanLength(), 4);
+    for (QWidget* rodzic : {static_cast<QWidget*>(nullptr), &wlasciciel}) {
+        TKWMessageForm okno("Pobieranie zakończone sukcesem.", TMsgDlgType::mtInformation, Ok, rodzic);
+        okno.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+        EXPECT_LE((okno.geometry().center() - srodekEkranu).manhattanLength(), 4) << (rodzic != nullptr);
+    }
 }
 
 // --- keyboard guard -------------------------------------------------------------

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace kw {
 
 using namespace kw::testy;
@@ -26,23 +28,17 @@ inline const QString CzasPolaczenia = QStringLiteral("przekroczony czas oczekiwa
 inline const QString BrakSSL = QStringLiteral(
     "Nie udało się zainicjować połączenia wspieranymi przez aplikację wersjami protokołu SSL.");
 
-class TPrzesylanie : public ::testing::Test
+// The process environment started on given arguments and a parameters file
+// with the given [Params] lines, and the connection settings started on it;
+// all stopped again when the object goes.
+class TSrodowiskoTestowe
 {
-protected:
-    static void SetUpTestSuite() { InicjujPrzesylaczPliku(); }
-    static void TearDownTestSuite() { FinalizujPrzesylaczPliku(); }
-
-    void SetUp() override { UruchomSrodowisko({}); }
-    void TearDown() override { ZatrzymajSrodowisko(); }
-
-    // The process environment on these arguments and [Params] lines, with the
-    // test CA trusted, short time-outs and a direct connection.
-    void UruchomSrodowisko(QStringList p_Argumenty, const QByteArray& p_Parametry = {})
+public:
+    explicit TSrodowiskoTestowe(QStringList p_Argumenty, const QByteArray& p_Parametry = {})
     {
-        ZatrzymajSrodowisko();
         const QString Ini = FKatalog.filePath(QStringLiteral("parametry.ini"));
         QFile Plik(Ini);
-        ASSERT_TRUE(Plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        EXPECT_TRUE(Plik.open(QIODevice::WriteOnly));
         Plik.write("[Params]\r\n" + p_Parametry);
         Plik.close();
         p_Argumenty.prepend(QStringLiteral("tester"));
@@ -50,19 +46,38 @@ protected:
         InicjujSrodowisko(p_Argumenty);
         InicjujUstawieniaPolaczenia();
         InicjujSprawdzanieSSL();
-        FUruchomione = true;
+    }
+    ~TSrodowiskoTestowe()
+    {
+        FinalizujUstawieniaPolaczenia();
+        FinalizujSrodowisko();
+    }
+    TSrodowiskoTestowe(const TSrodowiskoTestowe&) = delete;
+    TSrodowiskoTestowe& operator=(const TSrodowiskoTestowe&) = delete;
+
+private:
+    QTemporaryDir FKatalog;
+};
+
+class TPrzesylanie : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { InicjujPrzesylaczPliku(); }
+    static void TearDownTestSuite() { FinalizujPrzesylaczPliku(); }
+
+    void SetUp() override { UruchomSrodowisko({}); }
+    void TearDown() override { FSrodowisko.reset(); }
+
+    // The process environment on these arguments and [Params] lines, with the
+    // test CA trusted, short time-outs and a direct connection.
+    void UruchomSrodowisko(QStringList p_Argumenty, const QByteArray& p_Parametry = {})
+    {
+        FSrodowisko.reset();
+        FSrodowisko.emplace(std::move(p_Argumenty), p_Parametry);
         UstawPlikCA(CertyfikatyTestowe::Wspolne().PlikCA());
         UstawCzasOczekiwaniaNaPolaczenie(1000);
         UstawCzasOczekiwaniaNaDane(800);
         ZastosujRodzajPolaczenia(RodzajPolaczeniaBezposrednie, {});
-    }
-    void ZatrzymajSrodowisko()
-    {
-        if (!FUruchomione)
-            return;
-        FinalizujUstawieniaPolaczenia();
-        FinalizujSrodowisko();
-        FUruchomione = false;
     }
 
     QString Plik(const QString& p_Nazwa) const { return FKatalog.filePath(p_Nazwa); }
@@ -79,7 +94,7 @@ protected:
     }
 
     QTemporaryDir FKatalog;
-    bool FUruchomione = false;
+    std::optional<TSrodowiskoTestowe> FSrodowisko;
 };
 
 inline OdpowiedzTestowa Tresc(const QByteArray& p_Tresc)

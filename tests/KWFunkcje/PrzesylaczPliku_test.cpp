@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+#include <pthread.h>
 
 namespace kw {
 namespace {
@@ -466,6 +469,24 @@ TEST_F(TPrzesylanie, LustroPoZwyklymBledzieWObuKolejnosciach)
     EXPECT_EQ(Aktualizacje.Zadania()[0].Sciezka, "/download/nbp/plik.txt");
     EXPECT_EQ(Www.Zadania().size(), 1);
 
+    // An abort asked for at the last report of the first attempt also stops
+    // the mirror attempt, before its request.
+    UruchomSrodowisko({});
+    UstawSerwerWWW(Www.Host());
+    UstawSerwerAktualizacji(Aktualizacje.Host());
+    Www.UsunOdpowiedzi();
+    Aktualizacje.Ustaw("/download/nbp/plik.txt", Tresc("z lustra"));
+    Www.WyczyscZadania();
+    Aktualizacje.WyczyscZadania();
+    TMemoryStream Przerwany;
+    EXPECT_EQ(PobierzDoPamieci(Www.Adres("/nbp/plik.txt"), Przerwany, true,
+                               [](const TDaneStatusu& p_Dane, bool& p_Przerwij) {
+                                   p_Przerwij = p_Dane.StatusPrzesylacza == TStatusPrzesylacza::swBlad;
+                               }),
+              "przerwano pobieranie");
+    EXPECT_EQ(Www.Zadania().size(), 1);
+    EXPECT_TRUE(Aktualizacje.Zadania().isEmpty());
+
     // An address on another host is never mirrored.
     Aktualizacje.WyczyscZadania();
     TMemoryStream Strumien;
@@ -589,18 +610,85 @@ TEST_F(TPrzesylanie, PrzerwanieZWywolaniaZwrotnego)
     EXPECT_EQ(Nowy.Bytes(), "a");
 }
 
-TEST_F(TPrzesylanie, WyjatekZWywolaniaZwrotnegoZPrzedrostkiem)
+// Sets the default stack of new threads to more than the address space holds,
+// so that no thread can be created; puts the old default back.
+class TBezNowychWatkow
+{
+public:
+    TBezNowychWatkow()
+    {
+        pthread_getattr_default_np(&FStare);
+        pthread_attr_t Atrybuty;
+        pthread_getattr_default_np(&Atrybuty);
+        pthread_attr_setstacksize(&Atrybuty, std::size_t{1} << 50);
+        FUstawione = pthread_setattr_default_np(&Atrybuty) == 0;
+        pthread_attr_destroy(&Atrybuty);
+    }
+    ~TBezNowychWatkow()
+    {
+        pthread_setattr_default_np(&FStare);
+        pthread_attr_destroy(&FStare);
+    }
+    bool Ustawione() const { return FUstawione; }
+
+private:
+    pthread_attr_t FStare;
+    bool FUstawione = false;
+};
+
+TEST_F(TPrzesylanie, WyjatkiPozaWatkiemZPrzedrostkiem)
 {
     SerwerHttps Serwer;
     Serwer.Ustaw("/a", Tresc("a"));
+    OdpowiedzTestowa Wolna;
+    Wolna.Rozmiar = 10000000;
+    Wolna.BajtowNaSekunde = 20000;
+    Serwer.Ustaw("/wolna", Wolna);
+    UstawCzasOczekiwaniaNaDane(5000);
+    const auto Komunikat = [](const std::function<void()>& p_Wywolanie) {
+        try {
+            p_Wywolanie();
+        } catch (const KWException& Blad) {
+            return Blad.Message();
+        }
+        return QStringLiteral("(bez wyjątku)");
+    };
+
     TMemoryStream Strumien;
-    try {
-        PobierzDoPamieci(Serwer.Adres("/a"), Strumien, true,
-                         [](const TDaneStatusu&, bool&) { throw KWException("awaria okna"); });
-        FAIL() << "the callback's exception must reach the caller";
-    } catch (const KWException& Blad) {
-        EXPECT_EQ(Blad.Message(), "błąd przesyłania pliku:\rawaria okna");
+    EXPECT_EQ(Komunikat([&] {
+                  PobierzDoPamieci(Serwer.Adres("/a"), Strumien, true,
+                                   [](const TDaneStatusu&, bool&) { throw KWException("awaria okna"); });
+              }),
+              "błąd przesyłania pliku:\rawaria okna");
+
+    // The callback fails while the second file of a list flows: the first,
+    // already complete, goes as well.
+    const QString Pierwszy = Plik("1.bin");
+    const QString Drugi = Plik("2.bin");
+    const QString Wolny = Serwer.Adres("/wolna");
+    EXPECT_EQ(Komunikat([&] {
+                  PobierzPlikZSieci(
+                      Serwer.Adres("/a") + "\n" + Wolny, Pierwszy + "\n" + Drugi,
+                      [&](const TDaneStatusu& p_Dane, bool&) {
+                          if (p_Dane.Zrodlo == Wolny)
+                              throw KWException("awaria okna");
+                      },
+                      {}, {}, false, true);
+              }),
+              "błąd przesyłania pliku:\rawaria okna");
+    EXPECT_FALSE(QFileInfo::exists(Pierwszy));
+    EXPECT_FALSE(QFileInfo::exists(Drugi));
+
+    // No worker thread can be created: an error, not a wait for ever.
+    Serwer.WyczyscZadania();
+    QString BezWatku;
+    {
+        const TBezNowychWatkow Blokada;
+        ASSERT_TRUE(Blokada.Ustawione());
+        BezWatku = Komunikat([&] { PobierzDoPamieci(Serwer.Adres("/a"), Strumien); });
     }
+    EXPECT_EQ(BezWatku, "błąd przesyłania pliku:\rNie można uruchomić wątku przesyłania pliku.");
+    EXPECT_TRUE(Serwer.Zadania().isEmpty());
 }
 
 TEST_F(TPrzesylanie, RownoleglePrzesylaniaZRoznychWatkow)

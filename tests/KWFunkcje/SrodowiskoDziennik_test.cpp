@@ -2,12 +2,19 @@
 
 #include "platforma/DataCzas.h"
 #include "platforma/KWStringList.h"
+#include "platforma/KodowanieZnakow.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace kw;
 
@@ -122,6 +129,48 @@ TEST_F(DziennikTest, TrimDecodesEachLineAndHonoursLimits)
     ZerujZegarObcinaniaDziennika();
     ASSERT_TRUE(WriteErrorLog("x", bezLimitu, -1));
     EXPECT_GT(Tresc(bezLimitu).size(), 3 * 1024 * 1024);
+}
+
+TEST_F(DziennikTest, LinesThatAreNotUtf8AreReadInTheSystemCodePage)
+{
+    struct TStrona
+    {
+        explicit TStrona(int p_Strona) { UstawSystemowaStronaKodowa(p_Strona); }
+        ~TStrona() { UstawSystemowaStronaKodowa(cpPolskiAnsi); }
+    } strona(cpCyrylica);
+    const QString plik = FTmp.filePath("cyrylica.txt");
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\xCF\xF0\xE8\xE2\xE5\xF2\r\n" + QByteArray(1200, 'x'));
+    f.close();
+
+    KWStringList widziane;
+    UstawObcinanieDziennika([&](KWStringList& p_Linie, qint64) { widziane = p_Linie; });
+    ASSERT_TRUE(WriteErrorLog("nowa", plik, 1000));
+    ASSERT_EQ(widziane.Count(), 2);
+    EXPECT_EQ(widziane[0], QString("Привет"));
+}
+
+TEST_F(DziennikTest, LogHeldByAnotherWriterCostsTheAttemptsInsteadOfHanging)
+{
+    const QString plik = ErrorLogPath();
+    ASSERT_TRUE(WriteErrorLog("przed"));
+    const int obcy = ::open(QFile::encodeName(plik).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(obcy, 0);
+    ASSERT_EQ(::flock(obcy, LOCK_EX), 0);
+
+    auto zapis = std::async(std::launch::async, [] { return WriteErrorLog("w czasie blokady"); });
+    const bool zakonczony = zapis.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    // Released in any case, so a waiting writer cannot hang the test.
+    ::flock(obcy, LOCK_UN);
+    ::close(obcy);
+    EXPECT_TRUE(zakonczony) << "the writer waited for the lock";
+    EXPECT_FALSE(zapis.get());
+
+    ASSERT_TRUE(WriteErrorLog("po zwolnieniu"));
+    const QByteArray tresc = Tresc(plik);
+    EXPECT_FALSE(tresc.contains("w czasie blokady"));
+    EXPECT_TRUE(tresc.contains("\tpo zwolnieniu\r\n"));
 }
 
 TEST_F(DziennikTest, UnwritableLogFailsAfterThreeAttempts)

@@ -1,15 +1,21 @@
 #include "KWFunkcje/Srodowisko.h"
 #include "KWFunkcje/Srodowisko/StanSrodowiska.h"
 
+#include "KWFunkcje/KWMessageForm.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 using namespace kw;
 
@@ -366,4 +372,31 @@ TEST(SrodowiskoUruchamianie, ProgramsWithArgumentListsAndResultCodes)
     EXPECT_EQ(wynik, 2);
     EXPECT_FALSE(RunProgram("/usr/bin/touch", wynik, {}, 1, "print"));
     EXPECT_LE(wynik, 32);
+}
+
+TEST(SrodowiskoRaporty, StartupErrorBoxShowsThePathAsPlainText)
+{
+    const auto okno = srodowisko::OknoBleduStartu(
+        "Błąd tworzenia katalogu danych: /srv/<b>dane</b>/\rZmieniono katalog danych na katalog: /x/");
+    EXPECT_EQ(okno->windowTitle(), QString("Błąd"));
+    EXPECT_EQ(okno->findChild<QLabel*>("Tresc")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(okno->Tresc(), QString("Błąd tworzenia katalogu danych: /srv/<b>dane</b>/\n"
+                                     "Zmieniono katalog danych na katalog: /x/"));
+    EXPECT_EQ(okno->findChildren<QPushButton*>().size(), 1);
+    EXPECT_NE(okno->findChild<QLabel*>("Ikona"), nullptr);
+}
+
+TEST(SrodowiskoRaporty, EventLogFromSeveralThreadsAtOnce)
+{
+    // Each thread names its own source: the identity syslog keeps must not be
+    // replaced under another thread's message.
+    std::vector<std::thread> watki;
+    for (int w = 0; w < 4; ++w)
+        watki.emplace_back([w] {
+            for (int i = 0; i < 100; ++i)
+                EXPECT_TRUE(ReportToEventLog("test dziennika zdarzeń", EVENTLOG_INFORMATION_TYPE,
+                                             QString("kw-test-%1-").arg(w) + QString(i % 7 + 1, 'x')));
+        });
+    for (std::thread& watek : watki)
+        watek.join();
 }

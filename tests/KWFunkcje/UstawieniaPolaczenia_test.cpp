@@ -4,6 +4,7 @@
 #include "KWFunkcje/KWFunGUI.h"
 #include "KWFunkcje/Srodowisko.h"
 #include "KWFunkcje/UstawieniaPolaczenia.h"
+#include "tests/KWFunkcje/PrzesylaczPlikuTestowe.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,34 +17,6 @@
 
 namespace kw {
 namespace {
-
-// The process environment started on given arguments and a parameters file
-// with the given [Params] lines, and the connection settings started on it.
-class TSrodowiskoTestowe
-{
-public:
-    explicit TSrodowiskoTestowe(QStringList p_Argumenty, const QByteArray& p_Parametry = {})
-    {
-        const QString Ini = FKatalog.filePath(QStringLiteral("parametry.ini"));
-        QFile Plik(Ini);
-        EXPECT_TRUE(Plik.open(QIODevice::WriteOnly));
-        Plik.write("[Params]\r\n" + p_Parametry);
-        Plik.close();
-        p_Argumenty.prepend(QStringLiteral("tester"));
-        p_Argumenty << QStringLiteral("-(IniFile)") + Ini;
-        InicjujSrodowisko(p_Argumenty);
-        InicjujUstawieniaPolaczenia();
-        InicjujSprawdzanieSSL();
-    }
-    ~TSrodowiskoTestowe()
-    {
-        FinalizujUstawieniaPolaczenia();
-        FinalizujSrodowisko();
-    }
-
-private:
-    QTemporaryDir FKatalog;
-};
 
 // Sets the proxy variables of one case and puts the old values back.
 class TZmienneProxy

@@ -1,11 +1,10 @@
 #include "app/OknoGlowne.h"
 
 #include "KWFunkcje/KWFunGUI.h"
-#include "KWFunkcje/KWInicjalizacja.h"
 #include "KWFunkcje/KWMessageForm.h"
 #include "KWFunkcje/Srodowisko.h"
-#include "KWFunkcje/UstawieniaPolaczenia.h"
 #include "platforma/Wyjatki.h"
+#include "tests/app/UstawieniaTestow.h"
 #include "tests/wspolne/SerweryTestowe.h"
 
 #include <QApplication>
@@ -20,14 +19,6 @@ using namespace kw;
 using namespace kw::testy;
 
 namespace {
-
-class Biblioteka : public ::testing::Environment
-{
-public:
-    void SetUp() override { Inicjuj(); }
-    void TearDown() override { Finalizuj(); }
-};
-const auto* const biblioteka = ::testing::AddGlobalTestEnvironment(new Biblioteka);
 
 // What the message dialogs were asked to show, answered by the hook.
 struct Komunikat
@@ -52,12 +43,6 @@ class OknoGlowne : public ::testing::Test
 protected:
     void SetUp() override
     {
-        FNazwaKlienta = NazwaKlientaHttp();
-        FSerwerWWW = SerwerWWW();
-        FSerwerAktualizacji = SerwerAktualizacji();
-        FPlikCA = PlikCA();
-        FProxy = GlobalneUstawieniaProxy();
-        ZastosujRodzajPolaczenia(RodzajPolaczeniaBezposrednie, TUstawieniaProxy{});
         Komunikaty.clear();
         PodczasKomunikatu = nullptr;
         KWMessageDlgHook = &Hak;
@@ -68,22 +53,10 @@ protected:
     {
         KWMessageDlgHook = nullptr;
         PodczasKomunikatu = nullptr;
-        UstawNazweKlientaHttp(FNazwaKlienta);
-        UstawSerwerWWW(FSerwerWWW);
-        UstawSerwerAktualizacji(FSerwerAktualizacji);
-        UstawPlikCA(FPlikCA);
-        UstawGlobalneUstawieniaProxy(FProxy);
-        UstawTrybOffline(false);
     }
 
+    TUstawieniaTestu Ustawienia;
     TfrmOknoGlowne Okno;
-
-private:
-    QString FNazwaKlienta;
-    QString FSerwerWWW;
-    QString FSerwerAktualizacji;
-    QString FPlikCA;
-    TUstawieniaProxy FProxy;
 };
 
 } // namespace

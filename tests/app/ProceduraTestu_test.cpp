@@ -1,7 +1,6 @@
 #include "app/ProceduraTestu.h"
 
-#include "KWFunkcje/KWInicjalizacja.h"
-#include "KWFunkcje/UstawieniaPolaczenia.h"
+#include "tests/app/UstawieniaTestow.h"
 #include "tests/wspolne/SerweryTestowe.h"
 
 #include <gtest/gtest.h>
@@ -11,36 +10,11 @@ using namespace kw::testy;
 
 namespace {
 
-class Biblioteka : public ::testing::Environment
-{
-public:
-    void SetUp() override { Inicjuj(); }
-    void TearDown() override { Finalizuj(); }
-};
-const auto* const biblioteka = ::testing::AddGlobalTestEnvironment(new Biblioteka);
-
 // Two origins standing in for the web server and the update service, trusted
 // through the test CA, reached directly.
 class ProceduraTestu : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        FSerwerWWW = SerwerWWW();
-        FSerwerAktualizacji = SerwerAktualizacji();
-        FPlikCA = PlikCA();
-        FProxy = GlobalneUstawieniaProxy();
-        ZastosujRodzajPolaczenia(RodzajPolaczeniaBezposrednie, TUstawieniaProxy{});
-    }
-    void TearDown() override
-    {
-        UstawSerwerWWW(FSerwerWWW);
-        UstawSerwerAktualizacji(FSerwerAktualizacji);
-        UstawPlikCA(FPlikCA);
-        UstawGlobalneUstawieniaProxy(FProxy);
-        UstawTrybOffline(false);
-    }
-
     void UzyjSerwerow(const SerwerHttps& p_WWW, const SerwerHttps& p_Aktualizacje)
     {
         UstawSerwerWWW(p_WWW.Host());
@@ -56,11 +30,7 @@ protected:
         return sciezki;
     }
 
-private:
-    QString FSerwerWWW;
-    QString FSerwerAktualizacji;
-    QString FPlikCA;
-    TUstawieniaProxy FProxy;
+    TUstawieniaTestu Ustawienia;
 };
 
 const QString Zasob1 = QStringLiteral("/nbp/datybraktabel.txt");

@@ -38,14 +38,17 @@ TEST(FormatFloat, GoldenTableWithCanonicalSettings)
         {"0", 1234.5, "1235"},
         {"0.00", 0.001, "0.00"},
         {"0.00", -0.001, "0.00"}, // uncertain: the original may keep a "-"
-        // Literal spaces inside the integer digits show only after a digit.
-        {"# ##0", 5, "5"}, // uncertain: read from the transfer window's description of these pictures
-        {"# ##0", 0, "0"},
-        {"# ##0", 999, "999"},
+        // Literals are written where they stand, even in front of the value's digits.
+        {"# ##0", 5, " 5"},
+        {"# ##0", 0, " 0"},
+        {"# ##0", 999, " 999"},
         {"# ##0", 1023, "1 023"},
         {"# ##0", 1234, "1 234"},
+        {"# ##0", 1234567, "1234 567"},
         {"# ##0.0", 12345.67, "12 345.7"},
         {"# ### ##0", 1234567, "1 234 567"},
+        {"# ### ##0", 12, "  12"},
+        {"0.'x'0", 1.5, "1x.5"}, // the decimal separator goes before the first decimal
         // Thousands separator from the settings, wherever the "," stands.
         {"#,##0.00", 1234.5, "1 234.50"},
         {"#,##0.00", 1234567.891, "1 234 567.89"},
@@ -96,7 +99,8 @@ TEST(FormatFloat, GoldenTableWithCanonicalSettings)
 TEST(FormatFloat, TransferSizesWithPolishSettings)
 {
     const TFormatSettings polskie = Polskie();
-    EXPECT_EQ(FormatFloat("# ##0.0", 1280 / 1024.0, polskie), "1,3");
+    // The transfer window trims these: 1280 bytes show as "1,3" KB.
+    EXPECT_EQ(FormatFloat("# ##0.0", 1280 / 1024.0, polskie), " 1,3");
     EXPECT_EQ(FormatFloat("# ##0.0", 1048575 / 1024.0, polskie), "1 024,0");
     EXPECT_EQ(FormatFloat("# ##0", 1023, polskie), "1 023");
     EXPECT_EQ(FormatFloat("#,##0.00", 1234.5, polskie), QString::fromUtf16(u"1\u00A0234,50"));

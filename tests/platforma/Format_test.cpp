@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 using namespace kw;
@@ -58,6 +59,11 @@ TEST(ArgumentyOtwarte, KindsKeepTheirNumbersAndOwnTheirValues)
     EXPECT_EQ(argumenty[11].VBajty().size(), 255);
     EXPECT_EQ(argumenty[12].JakoTekst(), u"ł"_s);
     EXPECT_EQ(argumenty[3].VInt64(), qint64(1) << 40);
+
+    // A pointer never becomes a Boolean unnoticed: it must be named (TVarRec::Object ...).
+    static_assert(!std::is_constructible_v<TVarRec, const int*>);
+    static_assert(!std::is_constructible_v<TVarRec, const char16_t*>);
+    static_assert(std::is_constructible_v<TVarRec, const char*>);
 }
 
 TEST(Format, GoldenTable)
@@ -136,7 +142,9 @@ TEST(FormatyLiczb, FloatToStrFAndCurrToStrF)
     using F = TFloatFormat;
     EXPECT_EQ(FloatToStrF(1234.5, F::ffFixed, 15, 2, K()), "1234.50");
     EXPECT_EQ(FloatToStrF(1234.5, F::ffNumber, 15, 2, K()), "1 234.50");
-    EXPECT_EQ(FloatToStrF(1e20, F::ffFixed, 15, 2, K()), "1E20"); // too many integer digits
+    EXPECT_EQ(FloatToStrF(1e20, F::ffFixed, 15, 2, K()), "1E20");            // too many integer digits
+    EXPECT_EQ(FloatToStrF(1234567.89, F::ffFixed, 7, 2, K()), "1234568.00"); // 7 significant digits
+    EXPECT_EQ(FloatToStrF(1234567.89, F::ffNumber, 7, 1, K()), "1 234 568.0");
     EXPECT_EQ(FloatToStrF(1234.5, F::ffExponent, 4, 2, K()), "1.235E+03");
     EXPECT_EQ(FloatToStrF(0, F::ffExponent, 3, 0, K()), "0.00E+0");
     EXPECT_EQ(FloatToStrF(1.5e-7, F::ffGeneral, 15, 2, K()), "1.5E-07");

@@ -164,9 +164,13 @@ TEST(KonwersjeLiczb, StrToFloatGoldenTable)
         {"1E-3", true, 0.001},
         {"2.5e+2", true, 250},
         {"1e-5000", true, 0}, // underflow reads as zero
-        {"inf", true, Inf}, // uncertain: older runtimes may reject the special words    {"-INF", true, -Inf},
-                            // {"", false, 0},
+        // Uncertain: the special words FloatToStr writes are read back; older
+        // runtimes may reject them.
+        {"inf", true, Inf},
+        {"-INF", true, -Inf},
+        {"", false, 0},
         {" ", false, 0},
+        // Uncertain: some runtime versions read these as 0, 1 and 0; a number needs digits here.
         {".", false, 0},
         {"1e", false, 0},
         {"e3", false, 0},

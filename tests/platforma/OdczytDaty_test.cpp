@@ -36,8 +36,11 @@ TEST(OdczytDaty, DatesGoldenTable)
         {"2021-03-18", true, true, 2021, 3, 18},
         {" 2021 - 3 - 8 ", true, true, 2021, 3, 8}, // blanks around the numbers
         {"18.03.2021", false, true, 2021, 3, 18},
-        {"18.03.2021.", false, true, 2021, 3, 18}, // the closing dot of European dates
-        {"5.7", false, true, rok, 7, 5},           // two numbers: the current year
+        {"18.03.2021.", false, true, 2021, 3, 18}, // one closing date separator is allowed
+        {"2021-03-18-", true, true, 2021, 3, 18},
+        {"2021-03-18.", true, false, 0, 0, 0}, // a dot is not this separator
+        {"5.7", false, true, rok, 7, 5},       // two numbers: the current year
+        {"3-18", true, true, rok, 3, 18},      // year first: month, then day
         {"0001-01-01", true, true, 1, 1, 1},
         {"20210318", true, false, 0, 0, 0}, // numbers stop at four digits
         {"2021-02-29", true, false, 0, 0, 0},

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 using namespace kw;
 
@@ -56,6 +57,7 @@ TEST(Variant, TypeCodesAndNames)
     EXPECT_EQ(int(varStrArg), 0x48);
     EXPECT_EQ(VarTypeAsText(TVarType(0x4A)), "$004A");
     EXPECT_EQ(Variant("zażółć").Tekst(), QString::fromUtf8("zażółć")); // C++ literals are UTF-8
+    static_assert(!std::is_constructible_v<Variant, const void*>);     // never a Boolean unnoticed
 }
 
 TEST(Variant, ToText)
