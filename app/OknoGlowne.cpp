@@ -1,15 +1,17 @@
 #include "app/OknoGlowne.h"
 
+#include "KWFunkcje/KWAplikacja.h"
 #include "KWFunkcje/KWFunGUI.h"
 #include "KWFunkcje/Srodowisko.h"
 #include "KWFunkcje/UstawieniaPolaczenia.h"
 #include "app/ProceduraTestu.h"
-#include "platforma/Wyjatki.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <exception>
 
 namespace kw {
 
@@ -19,18 +21,6 @@ constexpr int SzerokoscObszaruKlienta = 478;
 constexpr int WysokoscObszaruKlienta = 472;
 constexpr int WysokoscNaglowka = 38;
 constexpr int OdstepEtykiety = 2;
-
-// Reports an exception that reached the button handler, as the application
-// object would. Nothing may leave the handler, so a failing report goes to the
-// error log.
-void ZglosWyjatek(const QString& p_Tresc)
-{
-    try {
-        KWMessageDlg(p_Tresc, TMsgDlgType::mtError);
-    } catch (...) {
-        WriteErrorLog(p_Tresc);
-    }
-}
 
 // Restores the window's idle state when the handler ends, on every path.
 class TBlokadaTestu
@@ -122,12 +112,8 @@ void TfrmOknoGlowne::butTestClick()
         // connection settings stay as the library set them up.
         const TWynikTestu wynik = WykonajTestPobierania();
         KWMessageDlg(wynik.Tresc, wynik.Typ);
-    } catch (const Exception& e) {
-        ZglosWyjatek(e.Message());
-    } catch (const std::exception& e) {
-        ZglosWyjatek(QString::fromUtf8(e.what()));
     } catch (...) {
-        ZglosWyjatek(QStringLiteral("Nieoczekiwany błąd programu."));
+        ZglosWyjatekAplikacji(std::current_exception());
     }
 }
 

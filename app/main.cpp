@@ -1,13 +1,13 @@
 // The download tester: one window that downloads two fixed resources and
 // reports the outcome; with the switch "konsola" the same test runs without a
 // window and prints the outcome.
+#include "KWFunkcje/KWAplikacja.h"
 #include "KWFunkcje/KWInicjalizacja.h"
 #include "KWFunkcje/Srodowisko.h"
 #include "app/OknoGlowne.h"
 #include "app/TrybKonsolowy.h"
 #include "platforma/Wyjatki.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <exception>
 
@@ -31,7 +31,7 @@ template <class F> int Uruchom(F p_Program)
 
 int UruchomOkno(int argc, char** argv)
 {
-    QApplication aplikacja(argc, argv);
+    kw::TKWAplikacja aplikacja(argc, argv);
     return Uruchom([] {
         // The library starts after the application object exists and stops before it goes.
         const kw::TInicjalizacja biblioteka;

@@ -1,7 +1,8 @@
 // Test entry: a real QApplication on the offscreen platform, with the user's
 // configuration, data and runtime folders moved into a private temporary folder
 // so that no test reads or writes the real home directory.
-#include <QApplication>
+#include "KWFunkcje/KWAplikacja.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,7 +20,8 @@ int main(int argc, char** argv)
     QFile::setPermissions(home.path() + "/runtime",
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    QApplication app(argc, argv);
+    // The program's own application object, so event delivery is as in the program.
+    kw::TKWAplikacja app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
