@@ -7,6 +7,7 @@ repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libcurl4-openssl-dev
                 libssl-dev zlib1g-dev fonts-dejavu-core ca-certificates)
 test_packages=(libgtest-dev libgmock-dev python3 openssl squid dante-server microsocks procps)
+fuzz_packages=(clang libclang-rt-14-dev)
 bench_packages=(libbenchmark-dev nginx-light curl hyperfine time)
 
 # Installs the given Debian packages that are not installed yet.
