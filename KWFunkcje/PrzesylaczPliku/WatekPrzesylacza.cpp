@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <openssl/crypto.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -149,6 +151,10 @@ void TWatekPrzesylacza::run()
         std::lock_guard Blokada(FSekcja);
         FDaneStatusu.StatusPrzesylacza = TStatusPrzesylacza::swBlad;
     }
+    // OpenSSL would free this thread's random generators and error state from
+    // a thread-exit handler, which may run after the owner has gone on (at
+    // process end: never). Free them while the owner still waits.
+    OPENSSL_thread_stop();
     FSemafor.release();
 }
 
