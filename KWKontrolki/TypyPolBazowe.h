@@ -1,0 +1,16 @@
+// The object model: fields, objects, thread-safe objects and class
+// references. One include for the users of the model.
+#pragma once
+
+#include "KWKontrolki/TypyPolBazowe/Blokada.h"
+#include "KWKontrolki/TypyPolBazowe/Klasa.h"
+#include "KWKontrolki/TypyPolBazowe/Obiekt.h"
+#include "KWKontrolki/TypyPolBazowe/ObiektBazowy.h"
+#include "KWKontrolki/TypyPolBazowe/ObiektTS.h"
+#include "KWKontrolki/TypyPolBazowe/PolaCalkowite.h"
+#include "KWKontrolki/TypyPolBazowe/PolaDaty.h"
+#include "KWKontrolki/TypyPolBazowe/PolaTekstowe.h"
+#include "KWKontrolki/TypyPolBazowe/PolaWskaznikowe.h"
+#include "KWKontrolki/TypyPolBazowe/PolaZmiennoprzecinkowe.h"
+#include "KWKontrolki/TypyPolBazowe/Pole.h"
+#include "KWKontrolki/TypyPolBazowe/PoleBoolean.h"

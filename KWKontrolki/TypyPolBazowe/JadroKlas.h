@@ -1,0 +1,133 @@
+// TJadroKlas: the process-wide registry of the object model.
+//
+// It maps class names to classes (readers create only classes registered
+// here: the registry is their allow-list), keeps editing functions per class,
+// holds the service interfaces parts of the program publish for each other,
+// describes classes from their declarations, and gives the canonical format
+// settings every stored form uses. Every operation takes the registry's lock;
+// any thread may use it.
+#pragma once
+
+#include "KWKontrolki/TypyPolBazowe/ObiektTS.h"
+#include "KWKontrolki/TypyPolBazowe/OpisKlasy.h"
+
+#include <QStringList>
+#include <QUuid>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace kw {
+
+// Edits p_Pole (p_Podglad: show only); answers whether the value was changed.
+using TFunEdycji = std::function<bool(TPole* p_Pole, bool p_Podglad, TObiektBazowy* p_ParamEdycji)>;
+
+// A reference-counted service interface, identified by its IID.
+class IKWInterfejs
+{
+public:
+    virtual std::int32_t _AddRef() = 0;
+    virtual std::int32_t _Release() = 0;
+    // The interface p_IID of the implementing object, or null.
+    virtual void* QueryInterface(const QUuid& p_IID) = 0;
+    // The class name of the implementing object.
+    virtual QString NazwaKlasyImplementacji() const { return QStringLiteral("?"); }
+
+protected:
+    ~IKWInterfejs() = default;
+};
+
+class TJadroKlas : public TObiektTS
+{
+public:
+    KW_KLASA(TJadroKlas, TObiektTS)
+
+    // --- classes --------------------------------------------------------------
+    // A name already present keeps its first class.
+    void RejestrujKlase(const TKlasa& p_Klasa);
+    void RejestrujKlasy(std::initializer_list<const TKlasa*> p_Klasy);
+    void WyrejestrujKlase(const TKlasa& p_Klasa);
+    void WyrejestrujKlasy(std::initializer_list<const TKlasa*> p_Klasy);
+    // Lookup by class name, letter case ignored.
+    bool JestKlasaONazwie(QStringView p_Nazwa, const TKlasa** p_Klasa = nullptr) const;
+    QStringList DajListeZnanychKlas() const;
+
+    // --- edit functions -----------------------------------------------------------
+    // Registers the class too; an empty function removes the entry; an existing
+    // one is replaced unless p_TylkoGdyBrak.
+    void RejestrujFunEdycji(const TKlasa& p_Klasa, const TFunEdycji& p_Funkcja, bool p_TylkoGdyBrak = false);
+    // The function of exactly this class.
+    bool JestFunEdycji(const TKlasa& p_Klasa, TFunEdycji& p_Funkcja) const;
+
+    // --- interfaces ---------------------------------------------------------------
+    // Adds a non-null interface once, taking a reference.
+    void RejestrujInterfejs(IKWInterfejs* p_Interfejs);
+    bool WyrejestrujInterfejs(IKWInterfejs* p_Interfejs);
+    // The most recently registered interface that supports p_IID.
+    bool DajInterfejs(const QUuid& p_IID, void*& p_Obiekt) const;
+    // Only when p_Obiekt is still null.
+    bool DajInterfejsGdyBrak(const QUuid& p_IID, void*& p_Obiekt) const;
+    // Raises KWException, p_MaskaBledu with "%1" = the IID in braces, upper case.
+    void DajInterfejsLubBlad(const QUuid& p_IID, void*& p_Obiekt, const QString& p_MaskaBledu) const;
+    template <class I> I* DajInterfejs() const
+    {
+        void* obiekt = nullptr;
+        return DajInterfejs(I::IID, obiekt) ? static_cast<I*>(obiekt) : nullptr;
+    }
+    // The class names of the implementing objects, parallel to the list.
+    QStringList NazwyObiektowImplementujacych() const;
+    // Releases every interface (at the end of the process).
+    void ZwolnijInterfejsy();
+
+    // --- descriptions ---------------------------------------------------------------
+    // Built on first request and kept; building registers the class.
+    const TOpisKlasy& OpisKlasy(const TKlasaPola& p_Klasa);
+    const TKlasaPola* TypPolaKlasy(const TKlasaTObiekt& p_Klasa, std::int16_t p_NrPola) const;
+    static QString NazwaPolaNaEkran(QStringView p_NazwaPola);
+
+    // --- format settings --------------------------------------------------------------
+    const TFormatSettings& FormatSettings() const;
+    const TFormatSettings& DefFormatDatyCSV() const;
+    // The canonical settings with "." as the decimal separator.
+    void InicjalizujFormatSettingsJSON(TFormatSettings& p_Ustawienia) const;
+
+    // --- links (kept by the objects themselves; here for the model's readers) --------
+    static void DodajLinkOd(TObiektBazowy& p_Obiekt, TPole* p_Pole);
+    static void ZwolnijLinkOd(TObiektBazowy& p_Obiekt, TPole* p_Pole);
+    static void ZwolnijLinki(TObiektBazowy& p_Obiekt);
+
+protected:
+    TJadroKlas() = default;
+
+private:
+    struct TBezWielkosciLiter
+    {
+        bool operator()(const QString& p_A, const QString& p_B) const
+        {
+            return QString::compare(p_A, p_B, Qt::CaseInsensitive) < 0;
+        }
+    };
+    struct TInterfejs
+    {
+        IKWInterfejs* Interfejs;
+        QString NazwaKlasy;
+    };
+
+    std::map<QString, const TKlasa*, TBezWielkosciLiter> FListaKlas;
+    std::map<QString, TFunEdycji> FListaFunEdycji;
+    std::vector<TInterfejs> FInterfejsy;
+    std::map<const TKlasaPola*, KWPtr<TOpisKlasy>> FOpisy;
+};
+
+// The registry installed by the application, else one made on first use (with
+// the model's own classes registered).
+TJadroKlas& JadroKlas();
+// Installs the application's registry; must come before the first JadroKlas().
+void UstawJadroKlas(TJadroKlas* p_Jadro);
+
+// Called for fields whose class has no edit function; none by default.
+void UstawGlobalnaFunEdycji(const TFunEdycji& p_Funkcja);
+
+} // namespace kw

@@ -1,0 +1,333 @@
+// TObiekt: the object with numbered fields.
+//
+// Field n (0, 1, 2 ...) has a class, a name and a few attributes the class
+// declares (KW_POLA, or overridden class operations); it is created only when
+// first needed and carries a has-value flag. A data class is short:
+//
+//     class TAdres : public TObiekt
+//     {
+//         KW_KLASA(TAdres, TObiekt)
+//         KW_POLA(Wl::String("Ulica"), Wl::Integer("Numer"))
+//         KW_WLASCIWOSC(String, Ulica, 0)
+//         KW_WLASCIWOSC(Integer, Numer, 1)
+//     };
+//
+// Every accessor below locks the object for its duration (TObiekt has no lock
+// of its own; TObiektTS and TObiektITS do, ObiektTS.h). An object owns its
+// fields: they die with it, or when their slot is cleared.
+#pragma once
+
+#include "KWKontrolki/TypyPolBazowe/ObiektBazowy.h"
+#include "platforma/ArgumentyOtwarte.h"
+#include "platforma/Currency.h"
+#include "platforma/DataCzas.h"
+
+#include <QHash>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace kw {
+
+class TObiekt;
+
+// One field of a class as its declarations describe it.
+struct TOpisPola
+{
+    QString Nazwa;
+    const TKlasaPola* Klasa = nullptr;
+    const TDeklaracjaPola* Deklaracja = nullptr;
+};
+
+// The declared fields of a class, its ancestors' first; built once per class.
+struct TTablicaPol
+{
+    std::vector<TOpisPola> Pola;
+    // Field numbers by name, the names upper-cased (ASCII).
+    QHash<QString, std::int16_t> Numery;
+};
+
+enum class TFormDefaultXML : std::uint8_t
+{
+    fdxUnknown,
+    fdxQualified,
+    fdxUnqualified
+};
+
+// The class of TObiekt and its descendants: the class-level questions about
+// field numbers. By default they are answered from the class's declarations;
+// a class may override any of them.
+class TKlasaTObiekt : public TKlasaObiektu
+{
+public:
+    // The field class of field p_NrPola; null: no such field.
+    virtual const TKlasaPola* TypPolaNr(std::int16_t p_NrPola) const;
+    // The field class under an older version of the class.
+    virtual const TKlasaPola* PoprzTypPolaNr(std::int16_t p_NrPola) const;
+    // -1: the last field number; otherwise the field's maximum text length
+    // (0: unlimited).
+    virtual std::int16_t RozmPolaNr(std::int16_t p_NrPola) const;
+    // -1: the class name without its first letter; other negatives: "".
+    virtual QString NazwaPolaNr(std::int16_t p_NrPola) const;
+    virtual QString PoprzNazwaPolaNr(std::int16_t p_NrPola) const;
+    virtual QString AliasXMLPolaNr(std::int16_t p_NrPola, const TObiektBazowy* p_Obiekt) const;
+    virtual QString PrzestrzenNazwXML() const;
+    virtual QString PrefPrzestrzNazwXML() const;
+    virtual TFormDefaultXML ElemFormDefaultXML() const;
+    virtual TFormDefaultXML AttrFormDefaultXML() const;
+    virtual QString MaskaZapisuPolaNr(std::int16_t p_NrPola) const;
+    // The number of a field by name (letter case ignored); -1 when unknown.
+    virtual std::int16_t NrPolaONazwie(QStringView p_NazwaPola) const;
+    virtual std::int16_t NrPolaOPoprzNazwie(QStringView p_NazwaPola) const;
+    virtual std::int16_t NrPolaOAliasieXML(QStringView p_AliasXML, const TObiektBazowy* p_Obiekt) const;
+    // False marks a temporary field, never saved.
+    virtual bool PoleZapisywane(std::int16_t p_NrPola) const;
+    virtual bool JestWymagane(std::int16_t p_NrPola) const;
+    virtual bool JestAtrybutem(std::int16_t p_NrPola) const;
+    virtual QString NazwaTypuFiltra() const;
+
+    // TypPolaNr(p_NrPola) inherits from p_KlasaPola; for an undeclared field
+    // true only when p_KlasaPola is null.
+    bool PoleNrJestTypu(std::int16_t p_NrPola, const TKlasaPola* p_KlasaPola) const;
+
+    QString NazwaEdycjiPolaNr(std::int16_t p_NrPola) const override;
+    const TKlasaObiektu* KlasaIPole(QStringView p_Sciezka, std::int16_t& p_IDPola) const override;
+    QString SciezkaNaEkran(QStringView p_Sciezka) const override;
+
+    // The declared fields; the first call describes the class. A declaration
+    // of a type the model cannot store raises "Błąd generowania opisu klasy".
+    const TTablicaPol& TablicaPol() const;
+
+protected:
+    using TKlasaObiektu::TKlasaObiektu;
+
+private:
+    mutable std::once_flag FOpisano;
+    mutable std::unique_ptr<const TTablicaPol> FTablica;
+};
+
+// Bits "field n has a value", grown on demand.
+class TBityWartosci
+{
+public:
+    bool Daj(std::int16_t p_Nr) const noexcept;
+    void Ustaw(std::int16_t p_Nr, bool p_Wartosc);
+    bool Jakikolwiek() const noexcept;
+    void Zeruj() noexcept;
+    // Bytes in use (one per eight fields up to the highest bit ever set).
+    std::int64_t Bajty() const noexcept { return FBajty; }
+
+private:
+    std::uint64_t FPierwsze = 0;
+    std::vector<std::uint8_t> FDalsze;
+    std::int64_t FBajty = 0;
+};
+
+class TObiekt : public TObiektBazowy
+{
+public:
+    using Meta = TKlasaTObiekt;
+    KW_KLASA(TObiekt, TObiektBazowy)
+
+    // --- fields -----------------------------------------------------------------
+    // Field n, created if needed ("Błędny nr pola" when the class declares none).
+    TPole* Pola(std::int16_t p_NrPola);
+    // Field n as its class T, created if needed (an existing field of another
+    // class fails the assertion "Assertion failure").
+    template <class T> T& PoleTypu(std::int16_t p_NrPola)
+    {
+        return static_cast<T&>(*DajPole(p_NrPola, true, &T::KlasaStatyczna()));
+    }
+    // Field n if it exists, else null; nothing is created.
+    TPole* IstniejacePole(std::int16_t p_NrPola) const noexcept;
+    // One past the highest field ever created, minus one.
+    std::int16_t OstUzywanePole() const noexcept { return std::int16_t(FPola.size()) - 1; }
+    // The slot that holds p_Pole, searched from the highest; -1 when absent.
+    std::int16_t NrTegoPola(const TPole* p_Pole) const noexcept;
+
+    // Puts p_Pole into slot n (freeing the field there) and reports the field's
+    // previous parent; the object now owns it.
+    void WepnijPole(std::int16_t p_NrPola, TPole* p_Pole, TObiektBazowy** p_PoprzRodzic = nullptr);
+    // Takes the field out of slot n (the slot becomes empty, the flag cleared)
+    // and gives it the parent p_RodzicPola; the caller owns it. Null when the
+    // slot is empty.
+    KWPtr<TPole> WypnijPole(std::int16_t p_NrPola, TObiektBazowy* p_RodzicPola = nullptr);
+
+    // --- values by number ---------------------------------------------------------
+    // The field's text when it exists and has a value, else "".
+    QString Tekstowo(std::int16_t p_NrPola) const;
+    // "" clears the value; a class that declares no field n writes nothing.
+    void UstawTekstowo(std::int16_t p_NrPola, const QString& p_Wartosc);
+    RawByteString TekstowoAnsi(std::int16_t p_NrPola) const;
+    void UstawTekstowoAnsi(std::int16_t p_NrPola, const RawByteString& p_Wartosc);
+    QString TekstowoWide(std::int16_t p_NrPola) const;
+    void UstawTekstowoWide(std::int16_t p_NrPola, const QString& p_Wartosc);
+    // Null without a value; Empty, Null or "" clear the value.
+    Variant Variantowo(std::int16_t p_NrPola) const;
+    void UstawVariantowo(std::int16_t p_NrPola, const Variant& p_Wartosc);
+    // Line p_Linia (from 1) of the field's text; "" past the end.
+    QString LiniaPola(std::int16_t p_NrPola, int p_Linia) const;
+    void UstawLiniePola(std::int16_t p_NrPola, int p_Linia, const QString& p_Wartosc);
+
+    bool MaWartosc(std::int16_t p_NrPola) const;
+    bool SaJakiesDane(std::int16_t p_NrPola) const;
+    // Writes Tekstowo; when that raises, clears the value and answers false.
+    bool WpiszLubZeruj(std::int16_t p_NrPola, const QString& p_Wartosc);
+    // True writes true; false clears the value. The field must be Boolean.
+    void WpiszTrueLubZeruj(std::int16_t p_NrPola, bool p_Wartosc);
+
+    // --- typed accessors --------------------------------------------------------------
+    // Get: the field's value when it exists, else the kind's zero (the flag is
+    // not consulted). Set: creates the field, stores the value, sets the flag
+    // (text kinds: when the text is not empty) and calls PoZmianiePola.
+    QString GetString(std::int16_t p_NrPola) const;
+    void SetString(std::int16_t p_NrPola, const QString& p_Wartosc);
+    RawByteString GetRawByteString(std::int16_t p_NrPola) const;
+    void SetRawByteString(std::int16_t p_NrPola, const RawByteString& p_Wartosc);
+    QString GetWideString(std::int16_t p_NrPola) const;
+    void SetWideString(std::int16_t p_NrPola, const QString& p_Wartosc);
+    bool GetBoolean(std::int16_t p_NrPola) const;
+    void SetBoolean(std::int16_t p_NrPola, bool p_Wartosc);
+    // Only 0 and 1: a larger byte raises "błędna wartość boolean = %d".
+    void SetBooleanBajt(std::int16_t p_NrPola, std::uint8_t p_Wartosc);
+    std::uint8_t GetByte(std::int16_t p_NrPola) const;
+    void SetByte(std::int16_t p_NrPola, std::uint8_t p_Wartosc);
+    std::int16_t GetSmallint(std::int16_t p_NrPola) const;
+    void SetSmallint(std::int16_t p_NrPola, std::int16_t p_Wartosc);
+    std::uint16_t GetWord(std::int16_t p_NrPola) const;
+    void SetWord(std::int16_t p_NrPola, std::uint16_t p_Wartosc);
+    std::int32_t GetInteger(std::int16_t p_NrPola) const;
+    void SetInteger(std::int16_t p_NrPola, std::int32_t p_Wartosc);
+    std::uint32_t GetCardinal(std::int16_t p_NrPola) const;
+    void SetCardinal(std::int16_t p_NrPola, std::uint32_t p_Wartosc);
+    std::int64_t GetInt64(std::int16_t p_NrPola) const;
+    void SetInt64(std::int16_t p_NrPola, std::int64_t p_Wartosc);
+    double GetDouble(std::int16_t p_NrPola) const;
+    void SetDouble(std::int16_t p_NrPola, double p_Wartosc);
+    Currency GetCurrency(std::int16_t p_NrPola) const;
+    void SetCurrency(std::int16_t p_NrPola, Currency p_Wartosc);
+    // Date, time and date-time fields.
+    TDateTime GetDateTime(std::int16_t p_NrPola) const;
+    void SetDateTime(std::int16_t p_NrPola, TDateTime p_Wartosc);
+    // The target of a reference field, and pointing it elsewhere.
+    TObiektBazowy* GetRef(std::int16_t p_NrPola) const;
+    void SetRef(std::int16_t p_NrPola, TObiektBazowy* p_Wartosc);
+    // The target of a plain pointer field.
+    TObiektBazowy* GetWsk(std::int16_t p_NrPola) const;
+    void SetWsk(std::int16_t p_NrPola, TObiektBazowy* p_Wartosc);
+    // The sub-object in field n, created on first access.
+    template <class T> T& GetObiekt(std::int16_t p_NrPola) { return PoleTypu<T>(p_NrPola); }
+
+    // --- data from argument lists -----------------------------------------------------
+    // Pairs of (field selector, value): a selector is a field number or a path;
+    // values are written as Variantowo, objects copied, references set.
+    TObiekt& WpiszDane(TArgumenty p_KtorePola, TArgumenty p_JakieWartosci);
+    TObiekt& WpiszDane(std::initializer_list<TVarRec> p_KtorePola,
+                       std::initializer_list<TVarRec> p_JakieWartosci)
+    {
+        return WpiszDane(TArgumenty(p_KtorePola.begin(), p_KtorePola.size()),
+                         TArgumenty(p_JakieWartosci.begin(), p_JakieWartosci.size()));
+    }
+    // Frees all fields, then WpiszDane.
+    TObiekt& Inicjuj(TArgumenty p_KtorePola, TArgumenty p_JakieWartosci);
+
+    // --- zeroing -------------------------------------------------------------------------
+    // Frees every field (the highest first).
+    void ZerujDane() override;
+    // Keeps the field objects; clears every value.
+    void ZerujDaneBezZwalniania();
+    // Clears the flag of every plain field that holds its type's default;
+    // answers whether any was cleared.
+    bool ZerujDanePolZDefWart();
+
+    // --- overrides ---------------------------------------------------------------------------
+    bool MaWartoscPola(std::int16_t p_NrPola) const override;
+    bool SaDaneDoZapisu(std::int16_t p_NrPola) const override;
+    void UstawMaWartosc(std::int16_t p_NrPola, bool p_MaWartosc) override;
+    TPole* PoleWgNumeru(std::int16_t p_NrPola, bool p_Tworz) override;
+    QString TekstPola(std::int16_t p_NrPola) override { return Tekstowo(p_NrPola); }
+    Variant VariantPola(std::int16_t p_NrPola) override { return Variantowo(p_NrPola); }
+    void UstawVariantPola(std::int16_t p_NrPola, const Variant& p_Wartosc) override;
+    TObiektBazowy* ObiektIPole(QStringView p_Sciezka, std::int16_t& p_IDPola, bool p_Tworz) override;
+    Variant DajTrescWgSciezki(QStringView p_NazwaPola, bool p_PreferujTekst, bool p_SprawdzSciezke) override;
+    std::int64_t ZajmowanaPamiec() const override;
+
+protected:
+    TObiekt() = default;
+    ~TObiekt() override;
+
+    // After field n was created.
+    virtual void PoUtworzeniuPola(std::int16_t p_NrPola);
+    // After every write through the accessors.
+    virtual void PoZmianiePola(std::int16_t p_NrPola);
+    // The field called p_Nazwa: its number, and whether it exists (created with
+    // p_Tworz).
+    virtual bool ZnajdzPoleONazwie(QStringView p_Nazwa, std::int16_t& p_NrPola, bool p_Tworz);
+    virtual bool ZnajdzPoleOPoprzNazwie(QStringView p_Nazwa, std::int16_t& p_NrPola, bool p_Tworz);
+    // By XML alias, by name, by the part after the first ":" with "-" read as
+    // "_", then by the previous name (which sets p_UzytoPoprzNazwy).
+    virtual bool ZnajdzPoleXML(QStringView p_Nazwa, bool& p_UzytoPoprzNazwy, bool p_Tworz,
+                               std::int16_t& p_NrPola);
+
+    TWynikPorownania WykonajPorownanie(const TObiektBazowy* p_Obiekt,
+                                       TPorownywaczDanych* p_Porownywacz) const override;
+    void WykonajKopiowanie(const TObiektBazowy* p_Obiekt, TKopierDanych* p_Kopier) override;
+    bool SegmentDziecka(const TObiektBazowy& p_Dziecko, bool p_NaEkran, QString& p_Segment,
+                        bool& p_ZSeparatorem) const override;
+    QString SegmentPola(std::int16_t p_NrPola, bool p_NaEkran, bool& p_ZSeparatorem) const override;
+
+    // Field n: created when asked (checked against the declaration), checked
+    // against p_Oczekiwana when given; null when it does not exist.
+    TPole* DajPole(std::int16_t p_NrPola, bool p_Tworz, const TKlasaPola* p_Oczekiwana = nullptr);
+    const TPole* DajIstniejace(std::int16_t p_NrPola, const TKlasaPola& p_Oczekiwana) const;
+
+private:
+    // Stores p_Pole in slot n: the slot array grows as needed, the old field is
+    // freed when p_ZwolnijStare.
+    void UmiescPole(std::int16_t p_NrPola, TPole* p_Pole, bool p_ZwolnijStare);
+    template <class TKlasaPola> auto OdczytajWartosc(std::int16_t p_NrPola) const;
+    template <class TKlasaPola, class TWartosc>
+    void ZapiszWartosc(std::int16_t p_NrPola, const TWartosc& p_Wartosc, bool p_MaWartosc);
+    // Writes a non-empty text through p_Zapis, or clears the value.
+    template <class TZapis> void ZapiszTekst(std::int16_t p_NrPola, bool p_Pusty, TZapis p_Zapis);
+    [[noreturn]] void BladNumeruPola(std::int16_t p_NrPola) const;
+
+    std::vector<TPole*> FPola;
+    TBityWartosci FMaWartosc;
+};
+
+// Makes a new T and writes the pairs into it.
+template <class T>
+KWPtr<T> UtworzZDanymi(TArgumenty p_KtorePola, TArgumenty p_JakieWartosci, TObiektBazowy* p_Rodzic = nullptr)
+{
+    KWPtr<T> obiekt = Utworz<T>(p_Rodzic);
+    obiekt->WpiszDane(p_KtorePola, p_JakieWartosci);
+    return obiekt;
+}
+
+// A field holds its type's default (and counts as absent in comparisons):
+// empty texts (String, WideString), zero integers (not Word), false, and 0.0
+// in Double and DateTime fields. Other classes never do.
+bool MaDefWartosc(const TPole* p_Pole);
+
+} // namespace kw
+
+// A property of a data class that reads and writes field Nr through the typed
+// accessor of Rodzaj (String, Integer, Boolean ...).
+#define KW_WLASCIWOSC(Rodzaj, Nazwa, Nr)                                                                     \
+    auto Nazwa() const                                                                                       \
+    {                                                                                                        \
+        return Get##Rodzaj(Nr);                                                                              \
+    }                                                                                                        \
+    template <class TWartosc> void Ustaw##Nazwa(const TWartosc& p_Wartosc)                                   \
+    {                                                                                                        \
+        Set##Rodzaj(Nr, p_Wartosc);                                                                          \
+    }
+
+// A read-only property giving the sub-object of class T held in field Nr.
+#define KW_PODOBIEKT(T, Nazwa, Nr)                                                                           \
+    T& Nazwa()                                                                                               \
+    {                                                                                                        \
+        return GetObiekt<T>(Nr);                                                                             \
+    }

@@ -1,0 +1,212 @@
+// TObiektBazowy: the base of everything in the model that is not one value.
+//
+// An object is itself a field, so it can sit in a field of another object or
+// in a list. It knows its parent (the object holding it, or the nominal parent
+// given at construction), keeps the back-link list of the fields and objects
+// that must be told when it dies, resolves paths, and offers the locking hooks
+// its thread-safe descendants fill in.
+//
+// Ownership: the parent pointer never owns. Back-links are kept sound by
+// construction: whoever links itself into an object unlinks itself when it
+// dies, and an object that dies tells everyone still linked (ZerujRefDo).
+#pragma once
+
+#include "KWKontrolki/TypyPolBazowe/Pole.h"
+
+#include <QStringView>
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace kw {
+
+class TObiektBazowy;
+
+// The lock of a thread-safe object: re-entrant.
+using TSekcja = std::recursive_mutex;
+
+using TFunWykonaj = std::function<bool(TObiektBazowy*)>;
+using TProcWykonaj = std::function<void(TObiektBazowy*)>;
+
+// The class of TObiektBazowy and its descendants.
+class TKlasaObiektu : public TKlasaPola
+{
+public:
+    Variant PustaWartosc() const override;
+    // The virtual constructor with p_Rodzic as the nominal parent.
+    KWPtr<TObiektBazowy> TworzInstancje(TObiektBazowy* p_Rodzic = nullptr) const;
+    // The class and field number a path leads to on the class level (-1: the
+    // class itself); null when it leads nowhere. The base knows only "Self".
+    virtual const TKlasaObiektu* KlasaIPole(QStringView p_Sciezka, std::int16_t& p_IDPola) const;
+    // KlasaIPole gives a class; any error counts as false.
+    bool SciezkaIstnieje(QStringView p_Sciezka) const;
+    // The on-screen name of field p_NrPola. The base: the class name without
+    // its first letter.
+    virtual QString NazwaEdycjiPolaNr(std::int16_t p_NrPola) const;
+    // A path in its on-screen form: list positions i as " (i+1)", field names
+    // as on screen, segments joined with " -> ".
+    virtual QString SciezkaNaEkran(QStringView p_Sciezka) const;
+
+protected:
+    using TKlasaPola::TKlasaPola;
+};
+
+class TObiektBazowy : public TPole
+{
+public:
+    using Meta = TKlasaObiektu;
+    KW_KLASA(TObiektBazowy, TPole)
+
+    TObiektBazowy* Rodzic() const noexcept { return FRodzic; }
+    // The root of the tree this object is in.
+    TObiektBazowy* DajKorzen() noexcept;
+    // The nearest ancestor that is an instance of p_Klasa, or null.
+    TObiektBazowy* DajRodzica(const TKlasaObiektu& p_KlasaRodzica) const noexcept;
+
+    // --- back-links ---------------------------------------------------------
+    bool MaRefOd(const TPole* p_Pole) const;
+    bool MaJakiesRef() const { return !FListaRef.empty(); }
+    void DodajLink(TPole* p_Pole);
+    virtual void UsunLink(TPole* p_Pole);
+    // Tells every linked field that this object goes, and unlinks from the
+    // parent.
+    void ZwolnijReferencje();
+
+    // --- locking --------------------------------------------------------------
+    // The lock guarding this object: its own (TObiektTS), its parent's
+    // (TObiektITS), or none.
+    virtual TSekcja* Sekcja() const noexcept { return nullptr; }
+    // Prefer TBlokada (ObiektTS.h), which unlocks exactly what it locked.
+    void ZablokujObiekt() const;
+    void OdblokujObiekt() const;
+
+    // --- has-value ------------------------------------------------------------
+    // Field p_NrPola has a value; -1: any field.
+    virtual bool MaWartoscPola(std::int16_t p_NrPola) const;
+    // As MaWartoscPola, counting only the fields that are saved.
+    virtual bool SaDaneDoZapisu(std::int16_t p_NrPola) const { return MaWartoscPola(p_NrPola); }
+    virtual void UstawMaWartosc(std::int16_t p_NrPola, bool p_MaWartosc);
+
+    // --- criteria -------------------------------------------------------------
+    virtual bool PoleMaCeche(std::int16_t p_NrPola, const TVarRec& p_Cecha, TRozmiarLiter p_RozmLiter) const;
+    virtual bool PoleMaCeche(QStringView p_Sciezka, const TVarRec& p_Cecha, TRozmiarLiter p_RozmLiter) const;
+    virtual TWynikPorownania PorownajPoleZCecha(std::int16_t p_NrPola, const TVarRec& p_Cecha,
+                                                TRozmiarLiter p_RozmLiter, std::uint32_t p_LocaleID) const;
+    virtual TWynikPorownania PorownajPoleONazwieZCecha(QStringView p_Sciezka, const TVarRec& p_Cecha,
+                                                       TRozmiarLiter p_RozmLiter,
+                                                       std::uint32_t p_LocaleID) const;
+    virtual void ZerujPole(QStringView p_Sciezka);
+
+    // --- paths ----------------------------------------------------------------
+    // Field p_NrPola of this object (created with p_Tworz), or null when it
+    // does not exist. Objects without numbered fields have none.
+    virtual TPole* PoleWgNumeru(std::int16_t p_NrPola, bool p_Tworz);
+    // The value of field p_NrPola as text and as a variant ("" and Null
+    // without a value), and writing it; objects without numbered fields raise
+    // BladWywolania.
+    virtual QString TekstPola(std::int16_t p_NrPola);
+    virtual Variant VariantPola(std::int16_t p_NrPola);
+    virtual void UstawVariantPola(std::int16_t p_NrPola, const Variant& p_Wartosc);
+
+    // The object and field number (-1: the object itself) a path leads to, or
+    // null. With p_Tworz, missing fields on the way are created; without it a
+    // field must also have a value.
+    virtual TObiektBazowy* ObiektIPole(QStringView p_Sciezka, std::int16_t& p_IDPola, bool p_Tworz);
+    // The field (or object) a path leads to, or null.
+    TPole* PoleONazwie(QStringView p_NazwaPola, bool p_Tworz);
+    bool DajPoleONazwie(QStringView p_NazwaPola, TPole*& p_Pole, bool p_Tworz);
+    // What a path holds, without creating anything (see the Variantowo rules).
+    virtual Variant DajTrescWgSciezki(QStringView p_NazwaPola, bool p_PreferujTekst, bool p_SprawdzSciezke);
+    QString TekstowoWgSciezki(QStringView p_Sciezka);
+    void UstawTekstowoWgSciezki(QStringView p_Sciezka, const QString& p_Wartosc);
+    Variant VariantowoWgSciezki(QStringView p_Sciezka);
+    void UstawVariantowoWgSciezki(QStringView p_Sciezka, const Variant& p_Wartosc);
+    // The path from p_OdObiektu (the root when null) down to this object;
+    // empty when p_OdObiektu is not met on the way up. p_NrPodpola >= 0 adds
+    // that field's name.
+    QString DajSciezkeDoSiebie(const TObiektBazowy* p_OdObiektu = nullptr, bool p_NaEkran = false,
+                               std::int16_t p_NrPodpola = -1) const;
+
+    // --- comparing and copying --------------------------------------------------
+    // Without a comparer: a fresh one (pointers as pointers, locale 4096, case
+    // ignored, all fields), both objects locked.
+    TWynikPorownania Porownaj(const TPole* p_Pole, TPorownywaczDanych* p_Porownywacz) const override;
+    // As Porownaj, up to the fields of the nearest common ancestor class.
+    TWynikPorownania PorownajDanePrzodkow(const TObiektBazowy* p_Obiekt) const;
+    TWynikPorownania PorownajZObiektem(const TObiektBazowy* p_Obiekt, TRodzajPorownPol p_RodzPorownPol,
+                                       TRozmiarLiter p_RozmLiter, std::uint32_t p_LocaleID,
+                                       TTrybPorownRef p_TrybPorownRef) const;
+    // Without a copier: a fresh one, both objects locked, references inside
+    // the copy re-pointed at the copies afterwards.
+    void KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier) override;
+    // Copies between classes that only share an ancestor (its fields only).
+    virtual void KopiujDanePrzodkow(const TPole* p_Pole, TKopierDanych* p_Kopier);
+    // A new instance of this class holding a copy of the data; with
+    // p_ZRodzicem it takes this object's parent as its nominal parent.
+    virtual KWPtr<TObiektBazowy> KlonujObiekt(bool p_ZRodzicem) const;
+
+    virtual bool WykonajFun(const TFunWykonaj& p_FunWykonaj);
+    virtual void WykonajProc(const TProcWykonaj& p_ProcWykonaj);
+
+    // --- texts ----------------------------------------------------------------
+    virtual QString OpisTekstowy() const;
+    virtual QString OpisTekstowyWide() const { return OpisTekstowy(); }
+    QString WartWgMaski(const QString& p_Maska, const TFormatSettings* p_FS) const override;
+    // The text form of the object comes with the stored forms; until a class
+    // has one, these raise BladWywolania.
+    Variant JakoVariant() const override;
+    void UstawJakoVariant(const Variant& p_Wartosc) override;
+    QString JakoString() const override;
+    void UstawJakoString(const QString& p_Wartosc) override;
+    // The object rendered with indentation: 1 text, 2 XML, 4 JSON; any other
+    // form gives the text "błędne użycie metody".
+    QString DrzewoObiektu(int p_RozmiarAkap, int p_TypZapisu) const;
+
+    std::int64_t ZajmowanaPamiec() const override;
+    // The object's path when it has a parent.
+    QString NazwaWKomunikacie() const override;
+    // The nominal parent p_Obiekt goes: forget it.
+    void ZerujRefDo(TObiektBazowy* p_Obiekt) override;
+
+protected:
+    TObiektBazowy() = default;
+
+    void PoUtworzeniuInstancji(TObiektBazowy* p_Rodzic) override;
+    void PrzedUsunieciem() override;
+    // End of construction, with the most derived class in place.
+    virtual void PoUtworzeniu() {}
+    // During freeing, after the data are zeroed.
+    virtual void PrzedZniszczeniem() {}
+
+    // The field-by-field comparison and copy; abstract here.
+    virtual TWynikPorownania WykonajPorownanie(const TObiektBazowy* p_Obiekt,
+                                               TPorownywaczDanych* p_Porownywacz) const;
+    virtual void WykonajKopiowanie(const TObiektBazowy* p_Obiekt, TKopierDanych* p_Kopier);
+
+    // The path segment that names p_Dziecko inside this object, and whether a
+    // "." (" -> " on screen) goes before it; false when this object does not
+    // hold it.
+    virtual bool SegmentDziecka(const TObiektBazowy& p_Dziecko, bool p_NaEkran, QString& p_Segment,
+                                bool& p_ZSeparatorem) const;
+    // The segment naming field p_NrPola of this object, and whether it is a
+    // field name (a separator goes before it) or a position.
+    virtual QString SegmentPola(std::int16_t p_NrPola, bool p_NaEkran, bool& p_ZSeparatorem) const;
+
+    // Owners set and clear the parent of the objects they hold.
+    static void UstawRodzica(TObiektBazowy& p_Obiekt, TObiektBazowy* p_Rodzic) noexcept
+    {
+        p_Obiekt.FRodzic = p_Rodzic;
+    }
+
+private:
+    TWynikPorownania PorownajZPorownywaczem(const TObiektBazowy* p_Obiekt,
+                                            TPorownywaczDanych& p_Porownywacz) const;
+    void KopiujZKopierem(const TObiektBazowy* p_Zrodlo, TKopierDanych& p_Kopier);
+
+    TObiektBazowy* FRodzic = nullptr;
+    // Sorted by address, no duplicates.
+    std::vector<TPole*> FListaRef;
+};
+
+} // namespace kw

@@ -1,0 +1,130 @@
+// Field-by-field comparison and copy of TObiekt, bounded by the nearest
+// common ancestor class of the two objects.
+#include "KWKontrolki/TypyPolBazowe/KomunikatyModelu.h"
+#include "KWKontrolki/TypyPolBazowe/Obiekt.h"
+#include "KWKontrolki/TypyPolBazowe/PolaCalkowite.h"
+#include "KWKontrolki/TypyPolBazowe/PolaDaty.h"
+#include "KWKontrolki/TypyPolBazowe/PolaTekstowe.h"
+#include "KWKontrolki/TypyPolBazowe/PolaZmiennoprzecinkowe.h"
+#include "KWKontrolki/TypyPolBazowe/PoleBoolean.h"
+
+#include <algorithm>
+
+namespace kw {
+
+namespace M = KomunikatyModelu;
+
+namespace {
+
+const TKlasa* WspolnyPrzodek(const TKlasa& p_A, const TKlasa& p_B)
+{
+    for (const TKlasa* klasa = &p_A; klasa != nullptr; klasa = klasa->ClassParent())
+        if (p_B.InheritsFrom(klasa))
+            return klasa;
+    return nullptr;
+}
+
+// The last field of the common ancestor; -1 when it has no numbered fields.
+std::int16_t OstatniePolePrzodka(const TKlasa& p_A, const TKlasa& p_B)
+{
+    const auto* przodek = dynamic_cast<const TKlasaTObiekt*>(WspolnyPrzodek(p_A, p_B));
+    return przodek != nullptr ? przodek->RozmPolaNr(-1) : std::int16_t(-1);
+}
+
+std::int16_t OstUzywane(const TObiektBazowy& p_Obiekt)
+{
+    return p_Obiekt.Jest<TObiekt>() ? static_cast<const TObiekt&>(p_Obiekt).OstUzywanePole()
+                                    : std::int16_t(-1);
+}
+
+const TPole* PoleObiektu(const TObiektBazowy& p_Obiekt, std::int16_t p_NrPola)
+{
+    return p_Obiekt.Jest<TObiekt>() ? static_cast<const TObiekt&>(p_Obiekt).IstniejacePole(p_NrPola)
+                                    : nullptr;
+}
+
+// A plain field that holds its type's default counts as having no value.
+bool LiczySieJakoWartosc(const TPole* p_Pole)
+{
+    return p_Pole == nullptr || p_Pole->Jest<TObiektBazowy>() || !MaDefWartosc(p_Pole);
+}
+
+} // namespace
+
+namespace {
+
+// True when p_Pole is exactly of class T; p_Domyslna then tells whether it
+// holds T's zero.
+template <class T> bool ZerowaKlasy(const TPole& p_Pole, bool& p_Domyslna)
+{
+    if (&p_Pole.Klasa() != &T::KlasaStatyczna())
+        return false;
+    p_Domyslna = static_cast<const T&>(p_Pole).Wartosc == decltype(T::Wartosc){};
+    return true;
+}
+
+} // namespace
+
+bool MaDefWartosc(const TPole* p_Pole)
+{
+    bool domyslna = false;
+    return p_Pole != nullptr &&
+           (ZerowaKlasy<TPoleString>(*p_Pole, domyslna) || ZerowaKlasy<TPoleWideString>(*p_Pole, domyslna) ||
+            ZerowaKlasy<TPoleByte>(*p_Pole, domyslna) || ZerowaKlasy<TPoleSmallint>(*p_Pole, domyslna) ||
+            ZerowaKlasy<TPoleInteger>(*p_Pole, domyslna) || ZerowaKlasy<TPoleCardinal>(*p_Pole, domyslna) ||
+            ZerowaKlasy<TPoleInt64>(*p_Pole, domyslna) || ZerowaKlasy<TPoleBoolean>(*p_Pole, domyslna) ||
+            ZerowaKlasy<TPoleDouble>(*p_Pole, domyslna) || ZerowaKlasy<TPoleDateTime>(*p_Pole, domyslna)) &&
+           domyslna;
+}
+
+TWynikPorownania TObiekt::WykonajPorownanie(const TObiektBazowy* p_Obiekt,
+                                            TPorownywaczDanych* p_Porownywacz) const
+{
+    KWAssert(p_Obiekt != nullptr,
+             QString::fromUtf8(M::PorownanieBezDanych).arg(ClassName(), QStringLiteral("WykonajPorownanie")));
+    const TObiektBazowy& inny = *p_Obiekt;
+    const std::int16_t ostatniePrzodka = OstatniePolePrzodka(Klasa(), inny.Klasa());
+    std::int16_t ostatnie = ostatniePrzodka;
+    if (p_Porownywacz->TrybPorownania != TTrybPorownaniaDanych::tpdPolaPrzodka) {
+        ostatnie = std::max(OstUzywanePole(), OstUzywane(inny));
+        KWAssert(ostatnie <= ostatniePrzodka, QString::fromUtf8(M::AssertionFailure));
+    }
+    for (std::int16_t n = 0; n <= ostatnie; ++n) {
+        if (p_Porownywacz->PominChwilowe && !Klasa().PoleZapisywane(n))
+            continue;
+        const bool moja = MaWartoscPola(n);
+        const bool jego = inny.MaWartoscPola(n);
+        if (moja && jego) {
+            if (const TWynikPorownania wynik =
+                    IstniejacePole(n)->Porownaj(PoleObiektu(inny, n), p_Porownywacz))
+                return wynik;
+        } else if (moja) {
+            if (LiczySieJakoWartosc(IstniejacePole(n)))
+                return 1;
+        } else if (jego) {
+            if (LiczySieJakoWartosc(PoleObiektu(inny, n)))
+                return -1;
+        }
+    }
+    return 0;
+}
+
+void TObiekt::WykonajKopiowanie(const TObiektBazowy* p_Obiekt, TKopierDanych* p_Kopier)
+{
+    const TObiektBazowy& zrodlo = *p_Obiekt;
+    const std::int16_t ostatnie = p_Kopier->TrybKopiowania == TTrybKopiowaniaDanych::tkdPolaPrzodka
+                                      ? OstatniePolePrzodka(Klasa(), zrodlo.Klasa())
+                                      : OstUzywane(zrodlo);
+    for (std::int16_t n = 0; n <= ostatnie; ++n) {
+        if (zrodlo.MaWartoscPola(n) && Klasa().TypPolaNr(n) != nullptr) {
+            DajPole(n, true)->KopiujDane(PoleObiektu(zrodlo, n), p_Kopier);
+            UstawMaWartosc(n, true);
+        } else {
+            UstawMaWartosc(n, false);
+        }
+    }
+    for (std::int16_t n = ostatnie + 1; n <= OstUzywanePole(); ++n)
+        UstawMaWartosc(n, false);
+}
+
+} // namespace kw

@@ -1,0 +1,214 @@
+#include "KWKontrolki/TypyPolBazowe/Pole.h"
+
+#include "KWFunkcje/Srodowisko.h"
+#include "KWKontrolki/TypyPolBazowe/KomunikatyModelu.h"
+#include "KWKontrolki/TypyPolBazowe/ObiektBazowy.h"
+#include "KWKontrolki/TypyPolBazowe/PamiecModelu.h"
+#include "platforma/KodowanieZnakow.h"
+
+#include <exception>
+
+namespace kw {
+
+namespace M = KomunikatyModelu;
+
+bool TKlasa::InheritsFrom(const TKlasa* p_Klasa) const noexcept
+{
+    for (const TKlasa* k = this; k != nullptr; k = k->FRodzic)
+        if (k == p_Klasa)
+            return true;
+    return false;
+}
+
+Variant TKlasaPola::PustaWartosc() const
+{
+    throw EAbstractError(QString::fromUtf8(M::AbstractError));
+}
+
+const TPole::Meta& TPole::KlasaStatyczna()
+{
+    static const TKlasaImpl<TPole> klasa("TPole", "TypyPolBazowe");
+    return klasa;
+}
+
+void TZwalniaczPola::operator()(TPole* p_Pole) const noexcept
+{
+    if (p_Pole == nullptr)
+        return;
+    try {
+        p_Pole->Zwolnij();
+    } catch (const std::exception& e) {
+        WriteErrorLog(QString::fromUtf8(e.what()));
+    } catch (...) {
+        WriteErrorLog(QStringLiteral("Nieznany wyjątek przy zwalnianiu obiektu"));
+    }
+}
+
+void TPole::Zwolnij()
+{
+    std::exception_ptr blad;
+    try {
+        PrzedUsunieciem();
+    } catch (...) {
+        blad = std::current_exception();
+    }
+    delete this;
+    if (blad)
+        std::rethrow_exception(blad);
+}
+
+void TPole::ZwolnijNieudane(TPole* p_Pole) noexcept
+{
+    try {
+        p_Pole->Zwolnij();
+    } catch (...) {
+        // The error of the construction itself is the one passed on.
+    }
+}
+
+void TPole::PoUtworzeniuInstancji(TObiektBazowy*) {}
+
+void* TPole::QueryInterface(const QUuid&)
+{
+    return nullptr;
+}
+
+void TPole::BladWywolania(const QString& p_Metoda) const
+{
+    throw KWException(QString::fromUtf8(M::BledneWywolanie).arg(NazwaWKomunikacie(), p_Metoda));
+}
+
+void TPole::ZerujRefDo(TObiektBazowy*) {}
+
+Variant TPole::JakoVariant() const
+{
+    throw EAbstractError(QString::fromUtf8(M::AbstractError));
+}
+
+void TPole::UstawJakoVariant(const Variant&)
+{
+    throw EAbstractError(QString::fromUtf8(M::AbstractError));
+}
+
+QString TPole::JakoString() const
+{
+    throw EAbstractError(QString::fromUtf8(M::AbstractError));
+}
+
+void TPole::UstawJakoString(const QString&)
+{
+    throw EAbstractError(QString::fromUtf8(M::AbstractError));
+}
+
+RawByteString TPole::JakoKWAnsiString() const
+{
+    return PolskiAnsi(JakoString());
+}
+
+void TPole::UstawJakoKWAnsiString(const RawByteString& p_Wartosc)
+{
+    UstawJakoString(PolskiAnsiNaUnicode(p_Wartosc));
+}
+
+std::int64_t TPole::ZajmowanaPamiec() const
+{
+    return BlokPamieci(std::int64_t(Klasa().RozmiarInstancji()));
+}
+
+void TPole::ZerujDane()
+{
+    throw EAbstractError(QString::fromUtf8(M::AbstractError));
+}
+
+QString TPole::WartWgMaski(const QString&, const TFormatSettings*) const
+{
+    return JakoString();
+}
+
+void TPole::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
+{
+    KWAssert(p_Pole != nullptr, QString::fromUtf8(M::KopiowanieBezDanych).arg(ClassName()));
+    const bool dozwolone =
+        (p_Kopier != nullptr && p_Kopier->TrybKopiowania == TTrybKopiowaniaDanych::tkdPolaPrzodka) ||
+        InheritsFrom(p_Pole->Klasa()) || p_Pole->InheritsFrom(Klasa()) || PrzyjmujeKopieZ(*p_Pole);
+    KWAssert(dozwolone, QString::fromUtf8(M::KopiowanieInnegoTypu).arg(ClassName(), p_Pole->ClassName()));
+    if (p_Kopier != nullptr)
+        p_Kopier->KopiowanoDane(p_Pole, this);
+}
+
+void TPole::SprawdzPorownywane(const TPole* p_Pole) const
+{
+    static const QString metoda = QStringLiteral("Porownaj");
+    KWAssert(p_Pole != nullptr, QString::fromUtf8(M::PorownanieBezDanych).arg(ClassName(), metoda));
+    KWAssert(p_Pole->InheritsFrom(Klasa()),
+             QString::fromUtf8(M::PorownanieInnegoTypu).arg(ClassName(), metoda, p_Pole->ClassName()));
+}
+
+TWynikPorownania TPole::Porownaj(const TPole* p_Pole, TPorownywaczDanych*) const
+{
+    SprawdzPorownywane(p_Pole);
+    return 0;
+}
+
+void TPole::PrzepnijReferencje(const TKopierDanych&) {}
+
+// --- comparer --------------------------------------------------------------
+
+TPorownywaczDanych::TPorownywaczDanych(const TObiektBazowy* Co, const TObiektBazowy* ZCzym,
+                                       TRodzajPorownPol p_RodzPorownPol, TRozmiarLiter p_RozmLiter,
+                                       std::uint32_t p_LocaleID, TTrybPorownRef p_TrybPorownRef)
+    : ObiektCo(Co), ObiektZCzym(ZCzym), PominChwilowe(p_RodzPorownPol == TRodzajPorownPol::rpBezChwilowych),
+      TrybPorownRef(p_TrybPorownRef), RozmLiter(p_RozmLiter), LocaleID(p_LocaleID)
+{}
+
+void TPorownywaczDanych::Porownuje(const TPole* Co, const TPole* ZCzym)
+{
+    if (SaPorownywane(Co, ZCzym))
+        return;
+    FCo.insert(Co);
+    FZCzym.insert(ZCzym);
+}
+
+bool TPorownywaczDanych::SaPorownywane(const TPole* Co, const TPole* ZCzym) const
+{
+    return FCo.contains(Co) || FZCzym.contains(ZCzym);
+}
+
+void TPorownywaczDanych::ZerujListy()
+{
+    FCo.clear();
+    FZCzym.clear();
+}
+
+// --- copier ----------------------------------------------------------------
+
+void TKopierDanych::KopiowanoDane(const TPole* Skad, TPole* Dokad)
+{
+    if (Dokad->Jest<TObiektBazowy>())
+        FKopie.emplace(Skad, Dokad);
+    if (Dokad->TrzymaReferencje())
+        FRef.push_back(Dokad);
+}
+
+bool TKopierDanych::JestKopia(const TPole* Skad, TPole*& Dokad) const
+{
+    const auto it = FKopie.find(Skad);
+    if (it == FKopie.end())
+        return false;
+    Dokad = it->second;
+    return true;
+}
+
+void TKopierDanych::PrzepnijReferencje()
+{
+    for (TPole* pole : FRef)
+        pole->PrzepnijReferencje(*this);
+}
+
+void TKopierDanych::ZerujListyRef()
+{
+    FKopie.clear();
+    FRef.clear();
+}
+
+} // namespace kw

@@ -1,0 +1,10 @@
+#include "KWKontrolki/TypyPolBazowe/UstawieniaJadra.h"
+
+namespace kw {
+
+const TFormatSettings& UstawieniaJadra()
+{
+    return KanoniczneFormatSettings();
+}
+
+} // namespace kw

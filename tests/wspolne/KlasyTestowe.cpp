@@ -1,0 +1,13 @@
+#include "tests/wspolne/KlasyTestowe.h"
+
+namespace kw::testy {
+
+KW_KLASA_IMPL(TPodobiekt, "KlasyTestowe")
+KW_KLASA_IMPL(TTestowy, "KlasyTestowe")
+KW_KLASA_IMPL(TTestowyPochodny, "KlasyTestowe")
+KW_KLASA_IMPL(TInnyTestowy, "KlasyTestowe")
+KW_KLASA_IMPL(TZlaKlasa, "KlasyTestowe")
+KW_KLASA_IMPL(TDzieckoITS, "KlasyTestowe")
+KW_KLASA_IMPL(TKorzenTS, "KlasyTestowe")
+
+} // namespace kw::testy

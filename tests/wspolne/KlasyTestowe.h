@@ -1,0 +1,120 @@
+// Data classes for the object-model tests: one field of each kind, a
+// sub-object, references, a derived class, and a thread-safe tree.
+#pragma once
+
+#include "KWKontrolki/TypyPolBazowe.h"
+
+namespace kw::testy {
+
+class TPodobiekt : public TObiekt
+{
+    KW_KLASA(TPodobiekt, TObiekt)
+    KW_POLA(Wl::Integer("X"), Wl::String("Opis"))
+    KW_WLASCIWOSC(Integer, X, 0)
+    KW_WLASCIWOSC(String, Opis, 1)
+
+protected:
+    TPodobiekt() = default;
+};
+
+class TTestowy : public TObiekt
+{
+    KW_KLASA(TTestowy, TObiekt)
+    KW_POLA(Wl::Integer("Liczba"), Wl::String("Nazwa"), Wl::Boolean("Flaga"), Wl::Word("Slowo"),
+            Wl::Pole<TPodobiekt>("Podobiekt"), Wl::RefObiektu("Odnosnik"), Wl::WskObiektu("Wskaznik"),
+            Wl::Byte("Bajt"), Wl::Smallint("Krotka"), Wl::Cardinal("BezZnaku"), Wl::Int64("Duza"),
+            Wl::Double("Ulamek"), Wl::Currency("Kwota"), Wl::DateTime("Chwila"), Wl::Date("Dzien"),
+            Wl::Time("Godzina"), Wl::RawByteString("Ansi"), Wl::WideString("Szeroki"))
+    KW_WLASCIWOSC(Integer, Liczba, 0)
+    KW_WLASCIWOSC(String, Nazwa, 1)
+    KW_WLASCIWOSC(Boolean, Flaga, 2)
+    KW_WLASCIWOSC(Word, Slowo, 3)
+    KW_PODOBIEKT(TPodobiekt, Podobiekt, 4)
+    KW_WLASCIWOSC(Ref, Odnosnik, 5)
+    KW_WLASCIWOSC(Wsk, Wskaznik, 6)
+
+    enum : std::int16_t
+    {
+        pLiczba,
+        pNazwa,
+        pFlaga,
+        pSlowo,
+        pPodobiekt,
+        pOdnosnik,
+        pWskaznik,
+        pBajt,
+        pKrotka,
+        pBezZnaku,
+        pDuza,
+        pUlamek,
+        pKwota,
+        pChwila,
+        pDzien,
+        pGodzina,
+        pAnsi,
+        pSzeroki
+    };
+
+    // Counts of the life-cycle hooks, to see that the derived ones run.
+    static inline int Utworzone = 0;
+    static inline int Zniszczone = 0;
+
+protected:
+    TTestowy() = default;
+    void PoUtworzeniu() override { ++Utworzone; }
+    void PrzedZniszczeniem() override { ++Zniszczone; }
+};
+
+class TTestowyPochodny : public TTestowy
+{
+    KW_KLASA(TTestowyPochodny, TTestowy)
+    KW_POLA(Wl::String("Dodatkowe"))
+
+protected:
+    TTestowyPochodny() = default;
+};
+
+// A class with a second, unrelated branch under TObiekt.
+class TInnyTestowy : public TObiekt
+{
+    KW_KLASA(TInnyTestowy, TObiekt)
+    KW_POLA(Wl::Integer("Liczba"))
+
+protected:
+    TInnyTestowy() = default;
+};
+
+// Declares a property the model cannot store.
+class TZlaKlasa : public TObiekt
+{
+    KW_KLASA(TZlaKlasa, TObiekt)
+    KW_POLA(Wl::Integer("Dobre"), Wl::Nieobslugiwana("Zbior", TTypWlasciwosci::Set, "TZbior"))
+
+protected:
+    TZlaKlasa() = default;
+};
+
+class TDzieckoITS : public TObiektITS
+{
+    KW_KLASA(TDzieckoITS, TObiektITS)
+    KW_POLA(Wl::Integer("Licznik"), Wl::String("Tekst"))
+    KW_WLASCIWOSC(Integer, Licznik, 0)
+    KW_WLASCIWOSC(String, Tekst, 1)
+
+protected:
+    TDzieckoITS() = default;
+};
+
+class TKorzenTS : public TObiektTS
+{
+    KW_KLASA(TKorzenTS, TObiektTS)
+    KW_POLA(Wl::Pole<TDzieckoITS>("Dziecko"), Wl::Integer("Numer"), Wl::String("Nazwa"))
+    KW_PODOBIEKT(TDzieckoITS, Dziecko, 0)
+    KW_WLASCIWOSC(Integer, Numer, 1)
+    KW_WLASCIWOSC(String, Nazwa, 2)
+
+protected:
+    TKorzenTS() = default;
+};
+
+} // namespace kw::testy
