@@ -2,32 +2,15 @@
 
 #include "KWFunkcje/KWFunGUI.h"
 #include "KWFunkcje/Srodowisko.h"
-#include "platforma/Wyjatki.h"
+#include "platforma/TekstWyjatku.h"
 
 namespace kw {
-
-namespace {
-
-QString TrescWyjatku(std::exception_ptr p_Wyjatek)
-{
-    try {
-        std::rethrow_exception(p_Wyjatek);
-    } catch (const Exception& e) {
-        return e.Message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Nieoczekiwany błąd programu.");
-    }
-}
-
-} // namespace
 
 void ZglosWyjatekAplikacji(std::exception_ptr p_Wyjatek) noexcept
 {
     QString tresc;
     try {
-        tresc = TrescWyjatku(p_Wyjatek);
+        tresc = TekstWyjatku(p_Wyjatek);
         KWMessageDlg(tresc, TMsgDlgType::mtError);
     } catch (...) {
         WriteErrorLog(tresc);

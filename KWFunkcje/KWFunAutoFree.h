@@ -11,7 +11,7 @@
 // frees the second object, which nobody would free otherwise).
 #pragma once
 
-#include "KWFunkcje/KWKodowanie.h"
+#include "platforma/Kodowanie.h"
 #include "platforma/Wyjatki.h"
 
 #include <QByteArray>

@@ -6,7 +6,6 @@
 #include "platforma/Wyjatki.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QInputDialog>
 #include <QPointer>
 #include <QScreen>
@@ -69,30 +68,10 @@ void KWWaitForKeyRelease(int p_Key, int p_MaxWaitMs)
     if (!CzyWatekGlowny())
         return;
     TStanKlawiszy& stan = TStanKlawiszy::Instancja();
-    const int kod = TStanKlawiszy::Normalizuj(p_Key);
-    if (!stan.CzyWcisniety(kod))
+    if (!stan.CzyWcisniety(p_Key) || TStrazKlawisza::GlobalnaDla(p_Key) != nullptr)
         return;
-
-    const TPolykaczWejscia polykacz(stan);
-    {
-        QEventLoop petla;
-        QTimer limit;
-        limit.setSingleShot(true);
-        QObject::connect(&limit, &QTimer::timeout, &petla, &QEventLoop::quit);
-        QObject::connect(&stan, &TStanKlawiszy::Zwolniony, &petla, [&petla, kod](int p_Zwolniony) {
-            if (p_Zwolniony == kod)
-                petla.quit();
-        });
-        limit.start(p_MaxWaitMs);
-        petla.exec();
-    }
-    // When the bound ran out, the release went to another program: forget the
-    // key, so the next guard does not wait for it again.
-    stan.Zapomnij(kod);
-
-    // Drop what was typed while the key was held and is still queued.
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents();
+    // Owned by the application; it deletes itself once the key is released.
+    new TStrazKlawisza(stan, p_Key, nullptr, p_MaxWaitMs);
 }
 
 int KWMessageDlg(const QString& Msg, TMsgDlgType DlgType)
@@ -115,7 +94,8 @@ int KWMessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons
     // A console program has no windows: showing one would abort the process.
     KWAssert(CzyAplikacjaOkienkowa(), QStringLiteral("KWMessageDlg bez aplikacji okienkowej"));
 
-    KWWaitForKeyRelease(Qt::Key_Return);
+    // The dialog guards itself against an Enter held when it opens; the Enter
+    // that closes it must not act again in the window behind.
     int wynik = mrNone;
     try {
         wynik = PokazDialog(Msg, DlgType, Buttons);

@@ -85,10 +85,12 @@ int KWMessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons
 bool KWInputQuery(const QString& p_Caption, const QString& p_Prompt, QString& p_Value);
 
 // Keyboard guard: when the key is held down (as seen by the application's key
-// events), waits for its release in a local event loop while swallowing user
-// input, then drops the keyboard input still queued, so that a key held or
-// typed ahead never reaches the next window. Gives up after p_MaxWaitMs when no
-// release arrives. Main thread only; elsewhere it does nothing.
+// events), its auto-repeats and its release are dropped wherever they go until
+// it is released, so a key that closed one window never acts in the next.
+// Returns at once: nothing waits and no events run inside. Gives up after
+// p_MaxWaitMs when no release arrives. Main thread only; elsewhere it does
+// nothing. Message dialogs also guard themselves against a key held when they
+// open (TKWMessageForm).
 inline constexpr int KWDomyslnyLimitCzekaniaNaKlawisz = 2000;
 void KWWaitForKeyRelease(int p_Key, int p_MaxWaitMs = KWDomyslnyLimitCzekaniaNaKlawisz);
 

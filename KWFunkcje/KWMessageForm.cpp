@@ -1,5 +1,6 @@
 #include "KWFunkcje/KWMessageForm.h"
 
+#include "KWFunkcje/KWStrazKlawiatury.h"
 #include "platforma/KWStringList.h"
 
 #include <QApplication>
@@ -99,6 +100,12 @@ TKWMessageForm::TKWMessageForm(const QString& p_Tresc, TMsgDlgType p_Typ, TMsgDl
 
     WyznaczDomyslnyIAnuluj(p_Przyciski);
     Wysrodkuj();
+
+    // An Enter held when the box opens (it may have opened the box) must not
+    // press its default button: ignored until released. Owned by the box.
+    if (CzyWatekGlowny())
+        new TStrazKlawisza(TStanKlawiszy::Instancja(), Qt::Key_Return, this,
+                           KWDomyslnyLimitCzekaniaNaKlawisz);
 }
 
 QString TKWMessageForm::Tytul(TMsgDlgType p_Typ)

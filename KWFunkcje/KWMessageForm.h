@@ -4,7 +4,9 @@
 // line break, and one button per bit of the button set in a fixed order. exec()
 // returns the modal result of the pressed button; the window's close button
 // gives mrCancel. The default button is OK, else Yes, else Retry, else the first;
-// Esc presses Cancel, else No, else OK, when that button is shown.
+// Esc presses Cancel, else No, else OK, when that button is shown. An Enter held
+// when the box is made, and whatever is typed while it stays down, is ignored
+// until its release (TStrazKlawisza), so it cannot press the default button.
 #pragma once
 
 #include "KWFunkcje/KWFunGUI.h"

@@ -4,6 +4,7 @@
 
 #include "KWFunkcje/Srodowisko/StanSrodowiska.h"
 #include "WersjaProduktu.h"
+#include "platforma/Producent.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -50,7 +51,7 @@ QString ZUkosnikiem(const QString& p_Sciezka)
 
 QString KluczProduktu()
 {
-    return QStringLiteral("Software\\TorvanSoftware\\") + Stan().ProductName;
+    return QStringLiteral("Software\\") + FolderProducenta() + u'\\' + Stan().ProductName;
 }
 
 TFormatSettings UstawieniaDziennika()
@@ -68,16 +69,20 @@ namespace {
 void WczytajPlikParametrow()
 {
     const QString plik = GetIniFilePath();
-    if (!QFileInfo(plik).isFile())
+    QString nazwa;
+    // The default file is optional; one named on the command line is not.
+    const bool wskazany = GetParameter(QStringLiteral("IniFile"), nazwa);
+    if (!wskazany && !QFileInfo::exists(plik))
         return;
     try {
         TPlikIni ini = TPlikIni::Wczytaj(plik);
         std::lock_guard blokada(BlokadaSrodowiska());
         Stan().ParamsIni = std::move(ini);
     } catch (const Exception& e) {
-        // An unreadable parameters file is no reason to stop: the program runs on
-        // its command line and says why the file was ignored.
-        ReportStartupError(e.Message());
+        // No reason to stop here: the program decides (console mode refuses to
+        // run, the window reports it and runs on its command line).
+        Stan().BladPlikuParametrow =
+            QStringLiteral("Nie można odczytać pliku parametrów %1:\r%2").arg(plik, e.Message());
     }
 }
 
@@ -150,6 +155,11 @@ bool ProductIsExcise()
 const TFormatSettings& LogFormatSettings()
 {
     return Stan().LogFormatSettings;
+}
+
+QString BladPlikuParametrow()
+{
+    return Stan().BladPlikuParametrow;
 }
 
 QString GetDataDirectory()

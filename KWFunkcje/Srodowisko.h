@@ -63,6 +63,11 @@ QString GetParameter(const QString& p_Nazwa, bool p_CaseSensitive = false);
 QString ParametrZPlikuParametrow(const QString& p_Nazwa);
 // The named parameter "IniFile", else ProgramDirectory + ProductName + ".ini".
 QString GetIniFilePath();
+// Why the parameters file could not be read at start-up ("Nie można odczytać
+// pliku parametrów <path>:" CR <reason>), or empty text when it was read or
+// when the default file does not exist. A file named by "IniFile" must exist,
+// and a FIFO, device or directory in its place is refused without waiting.
+QString BladPlikuParametrow();
 
 // --- version -------------------------------------------------------------------
 
@@ -88,7 +93,7 @@ inline QString DataDirectory()
 // The shared data folder + "TorvanSoftware/" (ProgramDirectory when unknown).
 QString GetCommonDataDirectory();
 // Creates, writes, reads back and deletes a uniquely named lock file.
-bool TestWriteAccess(const QString& p_Katalog);
+[[nodiscard]] bool TestWriteAccess(const QString& p_Katalog);
 // The lock file name TestWriteAccess uses for a GUID's 16 bytes: 22 characters
 // of a 64-character alphabet + ".lock".
 QString NazwaPlikuBlokady(const std::uint8_t (&p_Guid)[16]);
@@ -136,10 +141,14 @@ enum TTypWpisuDziennika : quint16
     EVENTLOG_AUDIT_SUCCESS = 0x0008,
     EVENTLOG_AUDIT_FAILURE = 0x0010,
 };
-// To syslog; a remote server is not supported (false).
-bool ReportToEventLog(const QString& p_Tekst, quint16 p_Typ = EVENTLOG_ERROR_TYPE,
-                      const QString& p_Zrodlo = {}, const QString& p_Serwer = {}, quint16 p_Kategoria = 0,
-                      quint32 p_IdZdarzenia = 0);
+// To syslog, as "<source>[pid]: text"; false when a remote server is named
+// (not supported) or the log socket does not take the message. Waits for a
+// busy log at most a moment.
+[[nodiscard]] bool ReportToEventLog(const QString& p_Tekst, quint16 p_Typ = EVENTLOG_ERROR_TYPE,
+                                    const QString& p_Zrodlo = {}, const QString& p_Serwer = {},
+                                    quint16 p_Kategoria = 0, quint32 p_IdZdarzenia = 0);
+// The log's socket (empty: the system's, /dev/log); for tests.
+void UstawGniazdoDziennikaSystemowego(const QString& p_Sciezka);
 
 // --- documents and programs ------------------------------------------------------
 
@@ -147,11 +156,12 @@ bool ReportToEventLog(const QString& p_Tekst, quint16 p_Typ = EVENTLOG_ERROR_TYP
 // document with the desktop's handler. p_Wynik follows the original's codes:
 // above 32 on success, 2 when the file does not exist, 31 otherwise. Operations
 // other than "open" and "explore" fail.
-bool RunProgram(const QString& p_Plik, int& p_Wynik, const QStringList& p_Argumenty = {}, int p_Pokaz = 1,
-                const QString& p_Operacja = QStringLiteral("open"));
-bool OpenDocument(const QString& p_Plik, int& p_Wynik, const QStringList& p_Argumenty = {}, int p_Pokaz = 1);
+[[nodiscard]] bool RunProgram(const QString& p_Plik, int& p_Wynik, const QStringList& p_Argumenty = {},
+                              int p_Pokaz = 1, const QString& p_Operacja = QStringLiteral("open"));
+[[nodiscard]] bool OpenDocument(const QString& p_Plik, int& p_Wynik, const QStringList& p_Argumenty = {},
+                                int p_Pokaz = 1);
 // "http://" is put in front of an address that does not start with "http".
-bool OpenWebAddress(const QString& p_Adres);
+[[nodiscard]] bool OpenWebAddress(const QString& p_Adres);
 
 // --- the machine ------------------------------------------------------------------
 

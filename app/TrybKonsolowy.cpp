@@ -2,14 +2,19 @@
 
 #include "KWFunkcje/KWFunGUI.h"
 #include "KWFunkcje/Srodowisko.h"
+#include "KWFunkcje/UstawOpcjeInternetowe.h"
 #include "KWFunkcje/UstawieniaPolaczenia.h"
 #include "app/ProceduraTestu.h"
-#include "platforma/Wyjatki.h"
+#include "platforma/TekstWyjatku.h"
 
 #include <QStringList>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
-#include <exception>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 namespace kw {
 
@@ -37,6 +42,62 @@ bool CzytajWybor(const QString& p_Nazwa, const QStringList& p_Dozwolone, int& p_
     p_Wynik = int(indeks);
     return true;
 }
+
+// A whole number of seconds in 1..NajdluzszyLimitCzasuTestuS.
+bool CzytajLimitCzasu(int& p_Sekundy, QString& p_Blad)
+{
+    const QString nazwa = QStringLiteral("LimitCzasuTestu");
+    QString wartosc;
+    if (!GetParameter(nazwa, wartosc))
+        return true;
+    const QString tekst = wartosc.trimmed();
+    bool liczba = false;
+    const int sekundy = tekst.toInt(&liczba);
+    const bool same_cyfry = std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c.isDigit(); });
+    if (!liczba || !same_cyfry || sekundy < 1 || sekundy > NajdluzszyLimitCzasuTestuS) {
+        p_Blad = BladParametru(nazwa, wartosc);
+        return false;
+    }
+    p_Sekundy = sekundy;
+    return true;
+}
+
+// Ends the process with the failure code when the test outlives its limit: a
+// server that drips its body slower than any time-out notices must not hold a
+// script for ever. Stopped (without a word) when the test ends in time.
+class TLimitCzasuTestu
+{
+public:
+    explicit TLimitCzasuTestu(int p_Sekundy)
+        : FWatek([this, p_Sekundy] {
+              std::unique_lock blokada(FBlokada);
+              if (FKoniec.wait_for(blokada, std::chrono::seconds(p_Sekundy), [this] { return FZakonczony; }))
+                  return;
+              WypiszNaKonsole(
+                  stdout,
+                  QStringLiteral("Test przerwany: przekroczony limit czasu testu (%1 s).").arg(p_Sekundy));
+              // The main thread is inside a transfer: nothing can be unwound safely.
+              std::_Exit(KodWyjsciaBladTestu);
+          })
+    {}
+    ~TLimitCzasuTestu()
+    {
+        {
+            std::lock_guard blokada(FBlokada);
+            FZakonczony = true;
+        }
+        FKoniec.notify_one();
+        FWatek.join();
+    }
+    TLimitCzasuTestu(const TLimitCzasuTestu&) = delete;
+    TLimitCzasuTestu& operator=(const TLimitCzasuTestu&) = delete;
+
+private:
+    std::mutex FBlokada;
+    std::condition_variable FKoniec;
+    bool FZakonczony = false;
+    std::thread FWatek;
+};
 
 bool CzytajPort(QString& p_Port, QString& p_Blad)
 {
@@ -71,6 +132,12 @@ bool CzyTrybKonsolowy(int argc, const char* const* argv)
 
 std::optional<TParametryKonsoli> CzytajParametryKonsoli(QString& p_Blad)
 {
+    // A parameters file that was named (or found) and could not be read would
+    // make the test run with settings nobody chose.
+    if (!BladPlikuParametrow().isEmpty()) {
+        p_Blad = BladPlikuParametrow();
+        return std::nullopt;
+    }
     TParametryKonsoli parametry;
     TUstawieniaProxy& opcje = parametry.Opcje;
     int protokol = opcje.Proxy_Protokol;
@@ -80,7 +147,8 @@ std::optional<TParametryKonsoli> CzytajParametryKonsoli(QString& p_Blad)
                     p_Blad) &&
         CzytajPort(opcje.Proxy_Port, p_Blad) &&
         CzytajWybor(QStringLiteral("Proxy_Protokol"), {"0", "1"}, protokol, p_Blad) &&
-        CzytajWybor(QStringLiteral("Proxy_TypSerwera"), {"0", "1", "2"}, typSerwera, p_Blad);
+        CzytajWybor(QStringLiteral("Proxy_TypSerwera"), {"0", "1", "2"}, typSerwera, p_Blad) &&
+        CzytajLimitCzasu(parametry.LimitCzasuTestuS, p_Blad);
     if (!poprawne)
         return std::nullopt;
 
@@ -88,6 +156,12 @@ std::optional<TParametryKonsoli> CzytajParametryKonsoli(QString& p_Blad)
     opcje.Proxy_Protokol = qint16(protokol);
     opcje.Proxy_TypSerwera = qint16(typSerwera);
     opcje.Proxy_Adres = GetParameter(QStringLiteral("Proxy_Adres"));
+    // Without an address the transfer would quietly go direct or through the
+    // system's proxy, and the test would answer a question nobody asked.
+    if (opcje.Proxy_Uzywaj && opcje.Proxy_Adres.trimmed().isEmpty()) {
+        p_Blad = QStringLiteral("Brak wymaganego parametru Proxy_Adres dla RodzajPolaczenia=2.");
+        return std::nullopt;
+    }
     opcje.Proxy_Autentykacja = IsSwitch(QStringLiteral("Proxy_Autentykacja"));
     opcje.Proxy_NTLM = IsSwitch(QStringLiteral("Proxy_NTLM"));
     opcje.Proxy_Uzytkownik = GetParameter(QStringLiteral("Proxy_Uzytkownik"));
@@ -106,6 +180,15 @@ std::optional<TParametryKonsoli> CzytajParametryKonsoli(QString& p_Blad)
     return parametry;
 }
 
+KWPtr<TOpcjeInternetowe> OpcjeInternetoweKonsoli(const TParametryKonsoli& p_Parametry)
+{
+    KWPtr<TOpcjeInternetowe> opcje = Utworz<TOpcjeInternetowe>();
+    opcje->UstawRodzajPolaczenia(std::uint8_t(p_Parametry.RodzajPolaczenia));
+    opcje->OpcjePolaczBezp().UstawProtokol(std::uint8_t(p_Parametry.Opcje.Proxy_Protokol));
+    opcje->OpcjeProxy().UstawUstawieniaProxy(p_Parametry.Opcje);
+    return opcje;
+}
+
 int UruchomTrybKonsolowy()
 {
     // Nothing here may open a window: library dialogs answer silently and the
@@ -118,18 +201,17 @@ int UruchomTrybKonsolowy()
         WypiszNaKonsole(stderr, blad);
         return KodWyjsciaBladParametru;
     }
-    ZastosujRodzajPolaczenia(parametry->RodzajPolaczenia, parametry->Opcje);
     if (parametry->KlientHttp)
         UstawNazweKlientaHttp(*parametry->KlientHttp);
 
     try {
+        UstawOpcjeInternetowe(OpcjeInternetoweKonsoli(*parametry).get());
+        const TLimitCzasuTestu limit(parametry->LimitCzasuTestuS);
         const TWynikTestu wynik = WykonajTestPobierania();
         WypiszNaKonsole(stdout, wynik.Tresc);
         return wynik.Sukces() ? KodWyjsciaSukces : KodWyjsciaBladTestu;
-    } catch (const Exception& e) {
-        WypiszNaKonsole(stdout, e.Message());
-    } catch (const std::exception& e) {
-        WypiszNaKonsole(stdout, QString::fromUtf8(e.what()));
+    } catch (...) {
+        WypiszNaKonsole(stdout, TekstBiezacegoWyjatku());
     }
     return KodWyjsciaBladTestu;
 }

@@ -6,10 +6,9 @@
 #include "KWFunkcje/Srodowisko.h"
 #include "app/OknoGlowne.h"
 #include "app/TrybKonsolowy.h"
-#include "platforma/Wyjatki.h"
+#include "platforma/TekstWyjatku.h"
 
 #include <QCoreApplication>
-#include <exception>
 
 namespace {
 
@@ -21,10 +20,8 @@ template <class F> int Uruchom(F p_Program)
 {
     try {
         return p_Program();
-    } catch (const kw::Exception& e) {
-        kw::ReportStartupError(e.Message());
-    } catch (const std::exception& e) {
-        kw::ReportStartupError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        kw::ReportStartupError(kw::TekstBiezacegoWyjatku());
     }
     return KodBleduUruchomienia;
 }
@@ -35,6 +32,9 @@ int UruchomOkno(int argc, char** argv)
     return Uruchom([] {
         // The library starts after the application object exists and stops before it goes.
         const kw::TInicjalizacja biblioteka;
+        // The window runs on its command line, but says why the file was ignored.
+        if (!kw::BladPlikuParametrow().isEmpty())
+            kw::ReportStartupError(kw::BladPlikuParametrow());
         kw::TfrmOknoGlowne okno;
         okno.show();
         return QApplication::exec();

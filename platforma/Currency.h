@@ -29,7 +29,7 @@ public:
         return c;
     }
     static Currency ZLiczby(Extended p_Wartosc);
-    static bool TryZLiczby(Extended p_Wartosc, Currency& p_Wynik);
+    [[nodiscard]] static bool TryZLiczby(Extended p_Wartosc, Currency& p_Wynik);
 
     constexpr std::int64_t Surowa() const { return FWartosc; }
     Extended JakoExtended() const { return static_cast<Extended>(FWartosc) / Skala; }

@@ -24,9 +24,9 @@ inline constexpr std::int64_t MSecsPerDay = 86'400'000;
 bool IsLeapYear(int p_Rok);
 int DaysInMonth(int p_Rok, int p_Miesiac);
 
-bool TryEncodeDate(int p_Rok, int p_Miesiac, int p_Dzien, TDateTime& p_Data);
+[[nodiscard]] bool TryEncodeDate(int p_Rok, int p_Miesiac, int p_Dzien, TDateTime& p_Data);
 TDateTime EncodeDate(int p_Rok, int p_Miesiac, int p_Dzien);
-bool TryEncodeTime(int p_Godzina, int p_Minuta, int p_Sekunda, int p_MSek, TDateTime& p_Czas);
+[[nodiscard]] bool TryEncodeTime(int p_Godzina, int p_Minuta, int p_Sekunda, int p_MSek, TDateTime& p_Czas);
 TDateTime EncodeTime(int p_Godzina, int p_Minuta, int p_Sekunda, int p_MSek);
 // A date and a time of day into one value (for dates before 1899-12-30 the time
 // is subtracted, so it stays the time of that day).

@@ -38,8 +38,8 @@ template <std::integral T> QString IntToHex(T p_Wartosc, int p_Cyfry)
     return IntToHexBez(std::uint64_t(std::make_unsigned_t<T>(p_Wartosc)), p_Cyfry);
 }
 
-bool TryStrToInt(QStringView p_Tekst, std::int32_t& p_Wynik);
-bool TryStrToInt64(QStringView p_Tekst, std::int64_t& p_Wynik);
+[[nodiscard]] bool TryStrToInt(QStringView p_Tekst, std::int32_t& p_Wynik);
+[[nodiscard]] bool TryStrToInt64(QStringView p_Tekst, std::int64_t& p_Wynik);
 std::int32_t StrToInt(QStringView p_Tekst);
 std::int64_t StrToInt64(QStringView p_Tekst);
 std::int32_t StrToIntDef(QStringView p_Tekst, std::int32_t p_Domyslna);
@@ -47,16 +47,16 @@ std::int32_t StrToIntDef(QStringView p_Tekst, std::int32_t p_Domyslna);
 QString FloatToStr(Extended p_Wartosc, const TFormatSettings& p_Ustawienia);
 QString FloatToStr(Extended p_Wartosc);
 
-bool TryStrToFloat(QStringView p_Tekst, Extended& p_Wynik, const TFormatSettings& p_Ustawienia);
+[[nodiscard]] bool TryStrToFloat(QStringView p_Tekst, Extended& p_Wynik, const TFormatSettings& p_Ustawienia);
 // Straight to double, correctly rounded (no intermediate 80-bit rounding).
-bool TryStrToFloat(QStringView p_Tekst, double& p_Wynik, const TFormatSettings& p_Ustawienia);
+[[nodiscard]] bool TryStrToFloat(QStringView p_Tekst, double& p_Wynik, const TFormatSettings& p_Ustawienia);
 Extended StrToFloat(QStringView p_Tekst, const TFormatSettings& p_Ustawienia);
 Extended StrToFloat(QStringView p_Tekst);
 
 // General format with exact digits (an amount never needs rounding).
 QString CurrToStr(Currency p_Wartosc, const TFormatSettings& p_Ustawienia);
 QString CurrToStr(Currency p_Wartosc);
-bool TryStrToCurr(QStringView p_Tekst, Currency& p_Wynik, const TFormatSettings& p_Ustawienia);
+[[nodiscard]] bool TryStrToCurr(QStringView p_Tekst, Currency& p_Wynik, const TFormatSettings& p_Ustawienia);
 Currency StrToCurr(QStringView p_Tekst, const TFormatSettings& p_Ustawienia);
 Currency StrToCurr(QStringView p_Tekst);
 

@@ -18,9 +18,10 @@
 
 namespace kw {
 
-bool TryStrToDate(QStringView p_Tekst, TDateTime& p_Wynik, const TFormatSettings& p_Ustawienia);
-bool TryStrToTime(QStringView p_Tekst, TDateTime& p_Wynik, const TFormatSettings& p_Ustawienia);
-bool TryStrToDateTime(QStringView p_Tekst, TDateTime& p_Wynik, const TFormatSettings& p_Ustawienia);
+[[nodiscard]] bool TryStrToDate(QStringView p_Tekst, TDateTime& p_Wynik, const TFormatSettings& p_Ustawienia);
+[[nodiscard]] bool TryStrToTime(QStringView p_Tekst, TDateTime& p_Wynik, const TFormatSettings& p_Ustawienia);
+[[nodiscard]] bool TryStrToDateTime(QStringView p_Tekst, TDateTime& p_Wynik,
+                                    const TFormatSettings& p_Ustawienia);
 
 TDateTime StrToDate(QStringView p_Tekst, const TFormatSettings& p_Ustawienia);
 TDateTime StrToDate(QStringView p_Tekst);

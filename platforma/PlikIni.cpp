@@ -2,6 +2,7 @@
 
 #include "platforma/KWStringList.h"
 #include "platforma/KodowanieZnakow.h"
+#include "platforma/PlikZwykly.h"
 #include "platforma/Strumienie.h"
 
 #include <QSaveFile>
@@ -21,13 +22,7 @@ bool Rowne(const QString& p_A, const QString& p_B)
 
 TPlikIni TPlikIni::Wczytaj(const QString& p_Plik)
 {
-    TFileStream plik(p_Plik, TFileStream::fmOpenRead);
-    if (plik.Size() > MaksymalnyRozmiar)
-        throw KWException(QStringLiteral("Plik %1 jest za duży (%2 B, dopuszczalne %3 B).")
-                              .arg(p_Plik)
-                              .arg(plik.Size())
-                              .arg(MaksymalnyRozmiar));
-    return ZTekstu(DekodujTekstPliku(plik.ReadAll()));
+    return ZTekstu(DekodujTekstPliku(WczytajZwyklyPlik(p_Plik, MaksymalnyRozmiar)));
 }
 
 TPlikIni TPlikIni::ZTekstu(const QString& p_Tekst)

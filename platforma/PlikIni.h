@@ -26,8 +26,9 @@ public:
 
     TPlikIni() = default;
 
-    // Raises EFOpenError when the file cannot be read and KWException when it
-    // is larger than MaksymalnyRozmiar.
+    // Raises EFOpenError when the file cannot be opened or is no regular file
+    // (a FIFO is refused without waiting), KWException when it is larger than
+    // MaksymalnyRozmiar.
     static TPlikIni Wczytaj(const QString& p_Plik);
     static TPlikIni ZTekstu(const QString& p_Tekst);
 

@@ -1,6 +1,7 @@
 #include "platforma/Rejestr.h"
 
 #include "platforma/PlikIni.h"
+#include "platforma/Producent.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +13,7 @@ namespace kw {
 
 namespace {
 
-const QString Firma = QStringLiteral("TorvanSoftware");
+const QString Firma = FolderProducenta();
 const QString SekcjaKluczaProduktu = QStringLiteral("General");
 
 std::mutex& BlokadaRejestru()

@@ -23,11 +23,12 @@ enum class TKluczGlowny
 };
 
 // True when the value exists; p_Wartosc receives it.
-bool ReadRegistryString(const QString& p_Nazwa, const QString& p_Klucz, TKluczGlowny p_Root,
-                        QString& p_Wartosc);
+[[nodiscard]] bool ReadRegistryString(const QString& p_Nazwa, const QString& p_Klucz, TKluczGlowny p_Root,
+                                      QString& p_Wartosc);
 // Writes each "name=value" line as a string value of the key, creating it.
 // False on any failure (nothing is written then).
-bool WriteRegistryValues(const QStringList& p_Linie, const QString& p_Klucz, TKluczGlowny p_Root);
+[[nodiscard]] bool WriteRegistryValues(const QStringList& p_Linie, const QString& p_Klucz,
+                                       TKluczGlowny p_Root);
 
 // The INI file that keeps a key, or empty text when the key path is not kept.
 QString PlikRejestru(const QString& p_Klucz, TKluczGlowny p_Root);

@@ -1,6 +1,9 @@
 // The error log: one line appended per call, the file trimmed when it outgrows
 // its limit. Several processes may write one log, so each write holds an
-// exclusive file lock around trim and append.
+// exclusive file lock around trim and append. The log is written only when it
+// is a regular file of this user reached without a symbolic link: anything
+// else in its place (a link to a user's file, a FIFO, a device) is skipped,
+// never written through and never waited on.
 #include "KWFunkcje/Srodowisko.h"
 #include "KWFunkcje/Srodowisko/StanSrodowiska.h"
 
@@ -9,8 +12,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <chrono>
@@ -157,8 +160,23 @@ void ObetnijOdGory(KWStringList& p_Linie, qint64 p_RozmiarDocelowy)
     p_Linie = std::move(reszta);
 }
 
+// Writes the trimmed lines to a new file beside the log and renames it over
+// the log's own name: the rename replaces whatever entry is there and never
+// writes through a link. A failure keeps the old file.
+void ZapiszObok(const QString& p_Plik, const QByteArray& p_Tresc, mode_t p_Tryb)
+{
+    QTemporaryFile nowy(p_Plik + QStringLiteral(".XXXXXX"));
+    if (!nowy.open())
+        return;
+    ::fchmod(nowy.handle(), p_Tryb & 0777);
+    if (nowy.write(p_Tresc) != p_Tresc.size() || !nowy.flush())
+        return;
+    if (::rename(QFile::encodeName(nowy.fileName()).constData(), QFile::encodeName(p_Plik).constData()) == 0)
+        nowy.setAutoRemove(false);
+}
+
 // Replaces the file with its trimmed lines; a failure keeps the old file.
-void Obetnij(const QString& p_Plik, int p_Uchwyt, qint64 p_Rozmiar, qint64 p_RozmiarDocelowy)
+void Obetnij(const QString& p_Plik, int p_Uchwyt, qint64 p_Rozmiar, mode_t p_Tryb, qint64 p_RozmiarDocelowy)
 {
     OstatnieObciecie() = Zegar::now();
     bool uciety = false;
@@ -167,13 +185,7 @@ void Obetnij(const QString& p_Plik, int p_Uchwyt, qint64 p_Rozmiar, qint64 p_Roz
         funkcja(linie, p_RozmiarDocelowy);
     else
         ObetnijOdGory(linie, p_RozmiarDocelowy);
-
-    QSaveFile plik(p_Plik);
-    if (!plik.open(QIODevice::WriteOnly))
-        return;
-    plik.write(BomUtf8);
-    plik.write(linie.Text().toUtf8());
-    plik.commit();
+    ZapiszObok(p_Plik, BomUtf8 + linie.Text().toUtf8(), p_Tryb);
 }
 
 enum class TWynikProby
@@ -181,15 +193,35 @@ enum class TWynikProby
     Zapisano,
     Blad,
     // The file was replaced under us (trimmed by us or another process).
-    Ponow
+    Ponow,
+    // Not a regular file of this user: skipped without further attempts.
+    Pomin
 };
+
+bool CzyWlasnyZwyklyPlik(const struct stat& p_Info)
+{
+    return S_ISREG(p_Info.st_mode) && p_Info.st_uid == ::geteuid();
+}
 
 TWynikProby Proba(const QString& p_Plik, const QByteArray& p_Linia, qint64 p_Limit, qint64 p_RozmiarDocelowy)
 {
     const QByteArray sciezka = QFile::encodeName(p_Plik);
-    TUchwyt uchwyt(::open(sciezka.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    // Opening a device or a FIFO can already have effects: look before opening.
+    struct stat przed;
+    if (::lstat(sciezka.constData(), &przed) == 0 && !CzyWlasnyZwyklyPlik(przed))
+        return TWynikProby::Pomin;
+    // No link is followed and nothing can block: a FIFO put here after the look
+    // above opens at once and is refused below.
+    TUchwyt uchwyt(::open(sciezka.constData(),
+                          O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
+                          0666));
     if (uchwyt.Get() < 0)
+        return errno == ELOOP ? TWynikProby::Pomin : TWynikProby::Blad;
+    struct stat otwarty;
+    if (::fstat(uchwyt.Get(), &otwarty) != 0)
         return TWynikProby::Blad;
+    if (!CzyWlasnyZwyklyPlik(otwarty))
+        return TWynikProby::Pomin;
     // Another writer holds the log only for a moment; one that keeps it (a
     // stopped process) must cost this call its attempts, not hang every thread
     // of the process behind the log lock.
@@ -197,17 +229,15 @@ TWynikProby Proba(const QString& p_Plik, const QByteArray& p_Linia, qint64 p_Lim
         if (errno != EINTR)
             return TWynikProby::Blad;
 
-    struct stat otwarty, naDysku;
-    if (::fstat(uchwyt.Get(), &otwarty) != 0)
-        return TWynikProby::Blad;
-    if (::stat(sciezka.constData(), &naDysku) != 0 || naDysku.st_ino != otwarty.st_ino ||
+    struct stat naDysku;
+    if (::lstat(sciezka.constData(), &naDysku) != 0 || naDysku.st_ino != otwarty.st_ino ||
         naDysku.st_dev != otwarty.st_dev)
         return TWynikProby::Ponow;
 
     if (otwarty.st_size == 0)
         return ZapiszWszystko(uchwyt.Get(), BomUtf8 + p_Linia) ? TWynikProby::Zapisano : TWynikProby::Blad;
     if (p_Limit > 0 && otwarty.st_size > p_Limit && MoznaObcinac()) {
-        Obetnij(p_Plik, uchwyt.Get(), otwarty.st_size, p_RozmiarDocelowy);
+        Obetnij(p_Plik, uchwyt.Get(), otwarty.st_size, otwarty.st_mode, p_RozmiarDocelowy);
         return TWynikProby::Ponow;
     }
     return ZapiszWszystko(uchwyt.Get(), p_Linia) ? TWynikProby::Zapisano : TWynikProby::Blad;
@@ -262,6 +292,8 @@ bool WriteErrorLog(const QString& p_Tekst, const QString& p_Plik, qint64 p_Limit
                 wynik = Proba(plik, bajty, limit, docelowy);
             if (wynik == TWynikProby::Zapisano)
                 return true;
+            if (wynik == TWynikProby::Pomin)
+                return false;
         }
     } catch (...) {
         // The log must never take its caller down.

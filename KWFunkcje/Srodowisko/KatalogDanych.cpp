@@ -4,6 +4,7 @@
 #include "KWFunkcje/Srodowisko/StanSrodowiska.h"
 
 #include "platforma/DataCzas.h"
+#include "platforma/Producent.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,9 +35,9 @@ constexpr int KodBrakDostepu = 101;
 
 QString CzytajRejestr(const QString& p_Nazwa, TKluczGlowny p_Root)
 {
+    // A missing value reads as empty text, as the callers want it.
     QString wartosc;
-    ReadRegistryString(p_Nazwa, srodowisko::KluczProduktu(), p_Root, wartosc);
-    return wartosc;
+    return ReadRegistryString(p_Nazwa, srodowisko::KluczProduktu(), p_Root, wartosc) ? wartosc : QString();
 }
 
 // "yymmddhhnn" is past 32 bits since 2022: the stamp is read as 64-bit.
@@ -47,6 +48,7 @@ qint64 CzytajStempel(TKluczGlowny p_Root)
     return ok ? stempel : 0;
 }
 
+// The stored setting, or empty text when neither root holds one.
 QString KatalogZRejestru()
 {
     QString katalog;
@@ -55,16 +57,19 @@ QString KatalogZRejestru()
     if (srodowisko::Pusty(katalog))
         katalog = CzytajRejestr(WartoscKatalog, TKluczGlowny::HKEY_LOCAL_MACHINE);
     if (srodowisko::Pusty(katalog))
-        return GetCommonDataDirectory();
+        return {};
     return srodowisko::ZUkosnikiem(katalog.trimmed());
 }
 
 void ZapiszPrzeniesienie(const QString& p_Katalog)
 {
     const QString klucz = srodowisko::KluczProduktu();
+    // The relocation is in force either way; a setting that cannot be stored
+    // is asked for again at the next start.
     if (WriteRegistryValues({WartoscKatalog + u'=' + p_Katalog}, klucz, TKluczGlowny::HKEY_CURRENT_USER))
-        WriteRegistryValues({WartoscDataZapisu + u'=' + FormatDateTime(QStringLiteral("yymmddhhnn"), Now())},
-                            klucz, TKluczGlowny::HKEY_CURRENT_USER);
+        static_cast<void>(WriteRegistryValues(
+            {WartoscDataZapisu + u'=' + FormatDateTime(QStringLiteral("yymmddhhnn"), Now())}, klucz,
+            TKluczGlowny::HKEY_CURRENT_USER));
 }
 
 void UstawKatalog(const QString& p_Katalog)
@@ -152,7 +157,7 @@ QString GetCommonDataDirectory()
     const QString dane = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (dane.isEmpty())
         return ProgramDirectory();
-    return srodowisko::ZUkosnikiem(dane) + QStringLiteral("TorvanSoftware/");
+    return srodowisko::ZUkosnikiem(dane) + FolderProducenta() + u'/';
 }
 
 namespace srodowisko {
@@ -162,13 +167,21 @@ void UstalKatalogDanych()
     const bool usluga = Stan().ServiceMode;
     QString katalog;
     QString parametr;
-    if (GetParameter(QStringLiteral("KatalogDanych"), parametr) && !Pusty(parametr))
+    // Only a directory taken from the stored setting is worth replacing there:
+    // one mistyped on the command line or in the parameters file must not
+    // overwrite what the user stored.
+    bool zUstawienia = false;
+    if (GetParameter(QStringLiteral("KatalogDanych"), parametr) && !Pusty(parametr)) {
         katalog = ZUkosnikiem(parametr.trimmed());
-    else if (usluga)
+    } else if (usluga) {
         ZakonczStart(QStringLiteral("Brak wymaganego parametru KatalogDanych dla trybu usługi."),
                      KodBrakKataloguUslugi);
-    else
+    } else {
         katalog = KatalogZRejestru();
+        zUstawienia = !katalog.isEmpty();
+        if (!zUstawienia)
+            katalog = GetCommonDataDirectory();
+    }
 
     const bool bladTworzenia = !QDir().mkpath(katalog);
     if (!usluga && (bladTworzenia || !TestWriteAccess(katalog))) {
@@ -181,7 +194,8 @@ void UstalKatalogDanych()
                                   : QStringLiteral("Błąd tworzenia katalogu danych: %1");
         ReportStartupError(powod.arg(katalog) + u'\r' +
                            QStringLiteral("Zmieniono katalog danych na katalog: %1").arg(nowy));
-        ZapiszPrzeniesienie(nowy);
+        if (zUstawienia)
+            ZapiszPrzeniesienie(nowy);
         katalog = nowy;
     }
     UstawKatalog(katalog);

@@ -21,6 +21,15 @@ bool MaOdpowiedzZPliku(const QString& p_Nazwa)
     return QString::compare(p_Nazwa, NazwaIniFile, Qt::CaseInsensitive) != 0;
 }
 
+// "offline=0" in the file must not turn the switch on; any other value (an
+// empty one too) still does, as files written before this rule expect.
+bool WartoscWylacza(const QString& p_Wartosc)
+{
+    static const QStringList wylaczone = {QStringLiteral("0"), QStringLiteral("false"), QStringLiteral("no"),
+                                          QStringLiteral("nie"), QStringLiteral("off")};
+    return wylaczone.contains(p_Wartosc.trimmed(), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 bool IsSwitch(const QString& p_Nazwa, bool p_CaseSensitive)
@@ -36,7 +45,8 @@ bool IsSwitch(const QString& p_Nazwa, bool p_CaseSensitive)
         return false;
     std::lock_guard blokada(srodowisko::BlokadaSrodowiska());
     const auto& ini = srodowisko::Stan().ParamsIni;
-    return ini && ini->ValueExists(SekcjaParametrow, p_Nazwa);
+    return ini && ini->ValueExists(SekcjaParametrow, p_Nazwa) &&
+           !WartoscWylacza(ini->ReadString(SekcjaParametrow, p_Nazwa));
 }
 
 bool GetParameter(const QString& p_Nazwa, QString& p_Wartosc, bool p_CaseSensitive)

@@ -6,6 +6,8 @@
 #include "KWFunkcje/Srodowisko.h"
 #include "KWFunkcje/Srodowisko/StanSrodowiska.h"
 
+#include "platforma/Producent.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -39,9 +41,9 @@ QString UtworzKatalogProcesu()
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     QString baza;
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) {
-        baza = runtime + QStringLiteral("/TorvanSoftware");
+        baza = runtime + u'/' + FolderProducenta();
     } else {
-        baza = QDir::tempPath() + QStringLiteral("/TorvanSoftware-") + QString::number(::geteuid());
+        baza = QDir::tempPath() + u'/' + FolderProducenta() + u'-' + QString::number(::geteuid());
     }
     const QString katalog = baza + QStringLiteral("/Proc_") + QString::number(::getpid());
     if (!KatalogPrywatny(baza) || !KatalogPrywatny(katalog))

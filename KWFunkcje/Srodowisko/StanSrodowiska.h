@@ -33,6 +33,7 @@ struct TStan
     QString VersionText;
     QString ProgramDirectory;
     QString ErrorLogPath;
+    QString BladPlikuParametrow;
     bool IsRundll32Host = false;
     int ProcessorCount = 1;
     bool IsWow64 = false;

@@ -386,29 +386,57 @@ protected:
     LicznikKlawiszy Licznik;
 };
 
-TEST_F(KWFunGUIKlawiatura, HeldEnterDelaysTheDialogAndQueuedKeysNeverArrive)
+TEST_F(KWFunGUIKlawiatura, HeldEnterIsIgnoredByTheDialogUntilItsRelease)
 {
     QTest::keyPress(&Okno, Qt::Key_Return);
     ASSERT_TRUE(TStanKlawiszy::Instancja().CzyWcisniety(Qt::Key_Return));
-    Licznik.Wcisniecia = 0;
-    // Typed ahead while Enter is held: queued before the dialog is requested.
-    WyslijKlawisz(&Okno, QEvent::KeyPress, Qt::Key_X);
-    WyslijKlawisz(&Okno, QEvent::KeyPress, Qt::Key_Return, true);
 
-    bool widacPrzedZwolnieniem = true;
-    QTimer::singleShot(50, [&] {
-        widacPrzedZwolnieniem = CzyWidacDialog();
-        WyslijKlawisz(&Okno, QEvent::KeyRelease, Qt::Key_Return);
-        WyslijKlawisz(&Okno, QEvent::KeyPress, Qt::Key_Y);
+    bool widacZWcisnietym = false;
+    GdyPokazeSie<TKWMessageForm>([&](TKWMessageForm* okno) {
+        // Shown at once, Enter still down.
+        widacZWcisnietym = TStanKlawiszy::Instancja().CzyWcisniety(Qt::Key_Return);
+        QPushButton* przycisk = okno->PrzyciskDomyslny();
+        // The held key's repeats, even one the platform did not mark as a
+        // repeat, and a key typed meanwhile do nothing.
+        for (bool powtorzenie : {true, false}) {
+            QKeyEvent wcisniecie(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), powtorzenie);
+            QApplication::sendEvent(przycisk, &wcisniecie);
+        }
+        QTest::keyClick(przycisk, Qt::Key_Space);
+        EXPECT_TRUE(okno->isVisible());
+        QTest::keyRelease(przycisk, Qt::Key_Return);
+        EXPECT_TRUE(okno->isVisible()) << "the release does not press the button either";
+        // After the release a fresh Enter presses the default button.
+        QTest::keyClick(przycisk, Qt::Key_Enter);
     });
-    GdyPokazeSie<TKWMessageForm>(
-        [](TKWMessageForm* okno) { QTest::mouseClick(okno->PrzyciskDomyslny(), Qt::LeftButton); });
+    EXPECT_EQ(KWMessageDlg("x", TMsgDlgType::mtConfirmation, TakNie), mrYes);
+    EXPECT_TRUE(widacZWcisnietym);
+}
 
-    EXPECT_EQ(KWMessageDlg("x", TMsgDlgType::mtInformation), mrOk);
-    EXPECT_FALSE(widacPrzedZwolnieniem);
-    EXPECT_FALSE(TStanKlawiszy::Instancja().CzyWcisniety(Qt::Key_Return));
-    QCoreApplication::processEvents();
+TEST_F(KWFunGUIKlawiatura, GuardNeverRunsEventsInside)
+{
+    QTest::keyPress(&Okno, Qt::Key_Return);
+    bool wykonano = false;
+    QTimer::singleShot(0, [&] { wykonano = true; });
+    QCoreApplication::postEvent(&Okno, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier));
+    Licznik.Wcisniecia = 0;
+
+    KWWaitForKeyRelease(Qt::Key_Return, 60000);
+    EXPECT_FALSE(wykonano) << "a timer ran inside the guard";
     EXPECT_EQ(Licznik.Wcisniecia, 0);
+    EXPECT_TRUE(TStanKlawiszy::Instancja().CzyWcisniety(Qt::Key_Return));
+
+    // Later, the held key's repeats and release are dropped; other keys pass.
+    WyslijKlawisz(&Okno, QEvent::KeyPress, Qt::Key_Return, true);
+    WyslijKlawisz(&Okno, QEvent::KeyRelease, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wykonano);
+    EXPECT_EQ(Licznik.Wcisniecia, 1) << "only X";
+    EXPECT_FALSE(TStanKlawiszy::Instancja().CzyWcisniety(Qt::Key_Return));
+    EXPECT_EQ(TStrazKlawisza::GlobalnaDla(Qt::Key_Return), nullptr);
+    // A fresh press after the release reaches the window.
+    QTest::keyClick(&Okno, Qt::Key_Return);
+    EXPECT_EQ(Licznik.Wcisniecia, 2);
 }
 
 TEST_F(KWFunGUIKlawiatura, EnterThatClosesTheDialogDoesNotReachTheWindowBehind)
@@ -441,18 +469,20 @@ TEST_F(KWFunGUIKlawiatura, DialogIgnoresAutorepeatedEnter)
 TEST_F(KWFunGUIKlawiatura, GuardGivesUpWhenNoReleaseArrives)
 {
     QTest::keyPress(&Okno, Qt::Key_Enter);
-    Licznik.Wcisniecia = 0;
-    WyslijKlawisz(&Okno, QEvent::KeyPress, Qt::Key_Z);
     KWWaitForKeyRelease(Qt::Key_Return, 100);
+    ASSERT_NE(TStrazKlawisza::GlobalnaDla(Qt::Key_Return), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(TStrazKlawisza::GlobalnaDla(Qt::Key_Return) == nullptr, 5000);
     EXPECT_FALSE(TStanKlawiszy::Instancja().CzyWcisniety(Qt::Key_Return)) << "a lost release is forgotten";
-    QCoreApplication::processEvents();
-    EXPECT_EQ(Licznik.Wcisniecia, 0);
+    Licznik.Wcisniecia = 0;
+    QTest::keyClick(&Okno, Qt::Key_Return);
+    EXPECT_EQ(Licznik.Wcisniecia, 1);
 }
 
-TEST_F(KWFunGUIKlawiatura, GuardReturnsAtOnceWhenTheKeyIsUp)
+TEST_F(KWFunGUIKlawiatura, GuardDoesNothingWhenTheKeyIsUp)
 {
-    WyslijKlawisz(&Okno, QEvent::KeyPress, Qt::Key_Z);
     KWWaitForKeyRelease(Qt::Key_Return, 60000);
+    EXPECT_EQ(TStrazKlawisza::GlobalnaDla(Qt::Key_Return), nullptr);
+    WyslijKlawisz(&Okno, QEvent::KeyPress, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(Licznik.Wcisniecia, 1) << "with Enter up, nothing is dropped";
 }

@@ -4,8 +4,10 @@
 #include "platforma/KWStringList.h"
 #include "platforma/KodowanieZnakow.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <fcntl.h>
 #include <future>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kw;
@@ -179,4 +182,77 @@ TEST_F(DziennikTest, UnwritableLogFailsAfterThreeAttempts)
     czas.start();
     EXPECT_FALSE(WriteErrorLog("x", FTmp.filePath("brak/katalogu/log.txt")));
     EXPECT_GE(czas.elapsed(), 2 * 150);
+}
+
+TEST_F(DziennikTest, LinkInPlaceOfTheLogIsNeverWrittenThrough)
+{
+    // The user's own file, larger than the log's limit, behind a link named as the log.
+    const QString cudzy = FTmp.filePath("dokument.txt");
+    Wypelnij(cudzy, 3 * 1024 * 1024);
+    const QByteArray przed = Tresc(cudzy);
+    ASSERT_TRUE(QFile::link(cudzy, ErrorLogPath()));
+
+    EXPECT_FALSE(WriteErrorLog("dopisany"));
+    EXPECT_EQ(Tresc(cudzy), przed) << "neither appended to nor trimmed";
+    EXPECT_TRUE(QFileInfo(ErrorLogPath()).isSymLink()) << "the link stays a link";
+
+    // A dangling link is not followed to create its target either.
+    const QString cel = FTmp.filePath("nowy-cel.txt");
+    const QString dziennik = FTmp.filePath("dane/Inny.txt");
+    ASSERT_TRUE(QFile::link(cel, dziennik));
+    EXPECT_FALSE(WriteErrorLog("x", "Inny.txt"));
+    EXPECT_FALSE(QFile::exists(cel));
+}
+
+TEST_F(DziennikTest, TrimmingReplacesOnlyTheLogItself)
+{
+    // Trimming writes a new file beside the log and renames it into place.
+    const QString plik = ErrorLogPath();
+    Wypelnij(plik, 3 * 1024 * 1024);
+    ASSERT_EQ(::chmod(QFile::encodeName(plik).constData(), 0640), 0);
+    ASSERT_TRUE(WriteErrorLog("po obcieciu"));
+    EXPECT_LE(QFileInfo(plik).size(), 524288 + 200);
+    EXPECT_FALSE(QFileInfo(plik).isSymLink());
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(plik).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u) << "the trimmed log keeps its mode";
+    EXPECT_EQ(QDir(FTmp.filePath("dane")).entryList(QDir::Files | QDir::Hidden), QStringList{"Errors.txt"})
+        << "no temporary file is left beside it";
+}
+
+TEST_F(DziennikTest, FifoOrDirectoryInPlaceOfTheLogIsSkippedAtOnce)
+{
+    const QString fifo = FTmp.filePath("dane/fifo.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(FTmp.filePath("dane/katalog.txt")));
+
+    for (const char* nazwa : {"fifo.txt", "katalog.txt"}) {
+        // Run apart, so a writer that blocks fails the test instead of hanging it.
+        auto zapis = std::async(std::launch::async, [nazwa] { return WriteErrorLog("x", nazwa); });
+        ASSERT_EQ(zapis.wait_for(std::chrono::seconds(10)), std::future_status::ready) << nazwa;
+        EXPECT_FALSE(zapis.get()) << nazwa;
+    }
+    // Nothing went into the FIFO.
+    const int czytelnik = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(czytelnik, 0);
+    char bajt;
+    EXPECT_LE(::read(czytelnik, &bajt, 1), 0);
+    ::close(czytelnik);
+
+    QElapsedTimer czas;
+    czas.start();
+    EXPECT_FALSE(WriteErrorLog("x", "fifo.txt"));
+    EXPECT_LT(czas.elapsed(), 150) << "a permanent refusal costs no attempts";
+}
+
+TEST_F(DziennikTest, LogOfAnotherUserIsSkipped)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    const QString plik = ErrorLogPath();
+    ASSERT_TRUE(WriteErrorLog("pierwszy"));
+    ASSERT_EQ(::chown(QFile::encodeName(plik).constData(), 65534, 65534), 0);
+    const QByteArray przed = Tresc(plik);
+    EXPECT_FALSE(WriteErrorLog("drugi"));
+    EXPECT_EQ(Tresc(plik), przed);
 }

@@ -2,7 +2,9 @@
 #include "KWFunkcje/Srodowisko/StanSrodowiska.h"
 
 #include "KWFunkcje/KWMessageForm.h"
+#include "platforma/KWStringList.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +15,15 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <syslog.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -60,8 +70,8 @@ protected:
 QString OdczytajRejestr(const QString& p_Nazwa, const QString& p_Klucz)
 {
     QString wartosc;
-    ReadRegistryString(p_Nazwa, p_Klucz, TKluczGlowny::HKEY_CURRENT_USER, wartosc);
-    return wartosc;
+    return ReadRegistryString(p_Nazwa, p_Klucz, TKluczGlowny::HKEY_CURRENT_USER, wartosc) ? wartosc
+                                                                                          : QString("<brak>");
 }
 
 } // namespace
@@ -139,6 +149,35 @@ TEST_F(SrodowiskoTest, ParametersFileIsTheFallback)
     EXPECT_EQ(GetParameter("Nazwa"), QString("z-linii"));
     EXPECT_EQ(ParametrZPlikuParametrow("Nazwa"), QString("wartość"));
     EXPECT_EQ(ParametrZPlikuParametrow("offline"), QString("1"));
+}
+
+TEST_F(SrodowiskoTest, SwitchInTheParametersFileCanBeTurnedOff)
+{
+    const QString ini = PlikIni("[Params]\r\n"
+                                "offline=0\r\nProxy_Autentykacja=false\r\nProxy_NTLM=NO\r\n"
+                                "a=nie\r\nb= Off \r\n"
+                                "c=1\r\nd=\r\ne=tak\r\nf=00\r\n");
+    StartZKatalogiem({"-(IniFile)" + ini, "-b"});
+    struct Przypadek
+    {
+        const char* Nazwa;
+        bool Wlaczony;
+    };
+    const Przypadek przypadki[] = {
+        {"offline", false},
+        {"Proxy_Autentykacja", false},
+        {"Proxy_NTLM", false},
+        {"a", false},
+        // The command line wins over the file.
+        {"b", true},
+        // Any other value, an empty one too, keeps meaning "on".
+        {"c", true},
+        {"d", true},
+        {"e", true},
+        {"f", true},
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(IsSwitch(p.Nazwa), p.Wlaczony) << p.Nazwa;
 }
 
 TEST_F(SrodowiskoTest, BlankDataDirectoryInTheFileCountsAsMissing)
@@ -224,23 +263,67 @@ TEST_F(SrodowiskoTest, RegistryStampsChooseTheDirectory)
     EXPECT_EQ(GetDataDirectory(), maszyny + '/');
 }
 
-TEST_F(SrodowiskoTest, UnusableDirectoryIsRelocatedAndRemembered)
+TEST_F(SrodowiskoTest, UnusableDirectoryIsRelocatedAndRememberedOnlyWhenItWasStored)
 {
     // A parent that is a regular file cannot hold a directory, even for root.
     QFile plik(FTmp.filePath("plik"));
     ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
     plik.close();
     const QString zly = FTmp.filePath("plik/dane");
+    const QString zapisany = FTmp.filePath("zapisany");
+    const QString ini = PlikIni("[Params]\r\nKatalogDanych=" + zly.toUtf8() + "\r\n");
 
-    testing::internal::CaptureStderr();
-    Start({"-(KatalogDanych)" + zly});
-    const QString raport = QString::fromStdString(testing::internal::GetCapturedStderr());
-    EXPECT_EQ(GetDataDirectory(), GetCommonDataDirectory());
-    EXPECT_TRUE(raport.contains("Błąd tworzenia katalogu danych: " + zly +
-                                "/\nZmieniono katalog danych na katalog: " + GetCommonDataDirectory()))
-        << raport.toStdString();
-    EXPECT_EQ(OdczytajRejestr("Katalog danych", Klucz()), GetCommonDataDirectory());
-    EXPECT_TRUE(QRegularExpression("^\\d{10}$").match(OdczytajRejestr("Data zapisu", Klucz())).hasMatch());
+    struct Przypadek
+    {
+        const char* Zrodlo;
+        QStringList Argumenty;
+        bool ZapisanyWRejestrze;
+    };
+    const Przypadek przypadki[] = {
+        {"stored setting", {}, true},
+        // A mistyped directory must not overwrite the user's stored setting.
+        {"command line", {"-(KatalogDanych)" + zly}, false},
+        {"parameters file", {"-(IniFile)" + ini}, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        ASSERT_TRUE(WriteRegistryValues(
+            {"Katalog danych=" + (p.ZapisanyWRejestrze ? zly : zapisany), "Data zapisu=2401010000"}, Klucz(),
+            TKluczGlowny::HKEY_CURRENT_USER));
+        testing::internal::CaptureStderr();
+        Start(p.Argumenty);
+        const QString raport = QString::fromStdString(testing::internal::GetCapturedStderr());
+        EXPECT_EQ(GetDataDirectory(), GetCommonDataDirectory()) << p.Zrodlo;
+        EXPECT_TRUE(raport.contains("Błąd tworzenia katalogu danych: " + zly +
+                                    "/\nZmieniono katalog danych na katalog: " + GetCommonDataDirectory()))
+            << p.Zrodlo << ": " << raport.toStdString();
+        if (p.ZapisanyWRejestrze) {
+            EXPECT_EQ(OdczytajRejestr("Katalog danych", Klucz()), GetCommonDataDirectory()) << p.Zrodlo;
+            EXPECT_TRUE(
+                QRegularExpression("^\\d{10}$").match(OdczytajRejestr("Data zapisu", Klucz())).hasMatch());
+        } else {
+            EXPECT_EQ(OdczytajRejestr("Katalog danych", Klucz()), zapisany) << p.Zrodlo;
+            EXPECT_EQ(OdczytajRejestr("Data zapisu", Klucz()), QString("2401010000")) << p.Zrodlo;
+        }
+        FinalizujSrodowisko();
+        FUruchomione = false;
+    }
+}
+
+TEST_F(SrodowiskoTest, RelocationThatStillFailsExits101)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Neither the shared data folder nor the program's folder can be made or
+    // written (under /proc, not even by root).
+    const auto ustal = [] {
+        qputenv("XDG_DATA_HOME", "/proc/kw-nie-ma/dane");
+        srodowisko::Stan().Argumenty = QStringList{"tester-pobierania", "-(KatalogDanych)/proc/kw-nie-ma/a"};
+        srodowisko::Stan().ProgramDirectory = "/proc/kw-nie-ma/program/";
+        srodowisko::UstalKatalogDanych();
+    };
+    EXPECT_EXIT(ustal(), testing::ExitedWithCode(101),
+                "Błąd tworzenia katalogu danych: /proc/kw-nie-ma/a/\nZmieniono katalog danych na katalog: "
+                "/proc/kw-nie-ma/program/\n(.|\n)*Brak uprawnień do zapisu i modyfikacji w katalogu danych: "
+                "/proc/kw-nie-ma/program/\n(.|\n)*Program zostanie zamknięty.");
 }
 
 TEST_F(SrodowiskoTest, WriteAccessTest)
@@ -309,6 +392,36 @@ TEST_F(SrodowiskoTest, UniqueTempFiles)
     EXPECT_EQ(CreateUniqueTempFile("PopZWatku", ".txt"), katalog + "PopZWatku_2.txt");
     EXPECT_EQ(CreateUniqueTempFile("zwykly", ".txt", true), katalog + "zwykly.txt");
     EXPECT_EQ(CreateUniqueTempFile("zwykly", ".txt", true), katalog + "zwykly_1.txt");
+}
+
+TEST_F(SrodowiskoTest, UniqueTempFileWhenTheCountersRunOut)
+{
+    StartZKatalogiem({});
+    const QString katalog = GetProcessTempDirectory();
+    // The last counter was used: the next one is the last allowed, and taken.
+    {
+        std::lock_guard blokada(srodowisko::BlokadaNazwTymczasowych());
+        KWStringList& liczniki = srodowisko::Stan().TempNameCounters;
+        liczniki.SetObjects(liczniki.Add("pelny_"), reinterpret_cast<void*>(qintptr(99999)));
+    }
+    QFile ostatni(katalog + "pelny_" + srodowisko::LicznikBase36(100000) + ".tmp");
+    ASSERT_TRUE(ostatni.open(QIODevice::WriteOnly));
+    ostatni.close();
+    EXPECT_EQ(CreateUniqueTempFile("pelny"), QString()) << "nothing old to clear: no name";
+
+    // An old file of the prefix is cleared and counting starts again.
+    QFile stary(katalog + "pelny_1.tmp");
+    ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+    stary.write("stary");
+    stary.flush();
+    ASSERT_TRUE(
+        stary.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+    stary.close();
+    EXPECT_EQ(CreateUniqueTempFile("pelny"), katalog + "pelny_1.tmp");
+    QFile nowy(katalog + "pelny_1.tmp");
+    ASSERT_TRUE(nowy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nowy.readAll(), QByteArray("\r\n"));
+    EXPECT_EQ(CreateUniqueTempFile("pelny"), katalog + "pelny_2.tmp");
 }
 
 TEST_F(SrodowiskoTest, ProcessTempDirectoryIsPrivate)
@@ -388,15 +501,66 @@ TEST(SrodowiskoRaporty, StartupErrorBoxShowsThePathAsPlainText)
 
 TEST(SrodowiskoRaporty, EventLogFromSeveralThreadsAtOnce)
 {
-    // Each thread names its own source: the identity syslog keeps must not be
-    // replaced under another thread's message.
+    // A log socket of the test's own, so the host's syslog sees nothing.
+    QTemporaryDir katalog;
+    const QByteArray sciezka = QFile::encodeName(katalog.filePath("log"));
+    const int dziennik = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(dziennik, 0);
+    sockaddr_un adres{};
+    adres.sun_family = AF_UNIX;
+    std::memcpy(adres.sun_path, sciezka.constData(), static_cast<size_t>(sciezka.size()));
+    ASSERT_EQ(::bind(dziennik, reinterpret_cast<const sockaddr*>(&adres), sizeof adres), 0);
+    UstawGniazdoDziennikaSystemowego(katalog.filePath("log"));
+    // Read while the threads write: the socket queues only a few datagrams.
+    constexpr int Watki = 4;
+    constexpr int Wiadomosci = 25;
+    QStringList wpisy;
+    std::thread czytelnik([&] {
+        const timeval limit{10, 0};
+        ::setsockopt(dziennik, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        char dane[4096];
+        ssize_t n;
+        while (wpisy.size() < Watki * Wiadomosci && (n = ::recv(dziennik, dane, sizeof dane, 0)) > 0)
+            wpisy.append(QString::fromUtf8(dane, n));
+    });
+
+    // Each thread names its own source: the identity must never be swapped
+    // under another thread's message.
     std::vector<std::thread> watki;
-    for (int w = 0; w < 4; ++w)
+    for (int w = 0; w < Watki; ++w)
         watki.emplace_back([w] {
-            for (int i = 0; i < 100; ++i)
-                EXPECT_TRUE(ReportToEventLog("test dziennika zdarzeń", EVENTLOG_INFORMATION_TYPE,
-                                             QString("kw-test-%1-").arg(w) + QString(i % 7 + 1, 'x')));
+            for (int i = 0; i < Wiadomosci; ++i)
+                EXPECT_TRUE(ReportToEventLog(QString("wątek %1\rwiadomość %2").arg(w).arg(i),
+                                             w == 0 ? EVENTLOG_ERROR_TYPE : EVENTLOG_INFORMATION_TYPE,
+                                             QString("kw-test-%1-").arg(w) + QString(i % 7 + 1, 'x'), {},
+                                             quint16(w + 1), quint32(i)));
         });
     for (std::thread& watek : watki)
         watek.join();
+    czytelnik.join();
+    ::close(dziennik);
+    UstawGniazdoDziennikaSystemowego({});
+
+    const QRegularExpression wzor("^<(\\d+)>[A-Z][a-z]{2} [ \\d]\\d \\d\\d:\\d\\d:\\d\\d "
+                                  "kw-test-(\\d)-(x+)\\[(\\d+)\\]: wątek (\\d)\\nwiadomość (\\d+) "
+                                  "\\[cat=(\\d), id=(\\d+)\\]$");
+    for (const QString& wpis : wpisy) {
+        const QRegularExpressionMatch m = wzor.match(wpis);
+        ASSERT_TRUE(m.hasMatch()) << wpis.toStdString();
+        const int watek = m.captured(5).toInt();
+        const int numer = m.captured(6).toInt();
+        EXPECT_EQ(m.captured(1).toInt(), LOG_USER | (watek == 0 ? LOG_ERR : LOG_INFO)) << wpis.toStdString();
+        EXPECT_EQ(m.captured(2).toInt(), watek) << wpis.toStdString();
+        EXPECT_EQ(m.captured(3).size(), numer % 7 + 1) << wpis.toStdString();
+        EXPECT_EQ(m.captured(4).toLongLong(), qint64(::getpid()));
+        EXPECT_EQ(m.captured(7).toInt(), watek + 1);
+        EXPECT_EQ(m.captured(8).toInt(), numer);
+    }
+    EXPECT_EQ(wpisy.size(), Watki * Wiadomosci);
+
+    // No log listening: the message is refused at once, not waited on.
+    UstawGniazdoDziennikaSystemowego(katalog.filePath("nikt"));
+    EXPECT_FALSE(ReportToEventLog("x"));
+    EXPECT_FALSE(ReportToEventLog("x", EVENTLOG_ERROR_TYPE, {}, "serwer"));
+    UstawGniazdoDziennikaSystemowego({});
 }

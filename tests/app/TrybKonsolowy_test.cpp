@@ -1,12 +1,18 @@
 #include "app/TrybKonsolowy.h"
 
+#include "KWFunkcje/UstawOpcjeInternetowe.h"
+#include "KWFunkcje/UstawieniaPolaczenia.h"
+
 #include "tests/wspolne/SerweryTestowe.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace kw;
 using namespace kw::testy;
@@ -43,6 +49,16 @@ WynikProgramu UruchomProgram(const QStringList& p_Argumenty)
     wynik.Wyjscie = QString::fromUtf8(proces.readAllStandardOutput());
     wynik.Bledy = QString::fromUtf8(proces.readAllStandardError());
     return wynik;
+}
+
+QString ZapiszIni(const QTemporaryDir& p_Katalog, const QByteArray& p_Params)
+{
+    const QString plik = p_Katalog.filePath("parametry.ini");
+    QFile ini(plik);
+    if (!ini.open(QIODevice::WriteOnly))
+        ADD_FAILURE() << "cannot write " << plik.toStdString();
+    ini.write("[Params]\r\n" + p_Params);
+    return plik;
 }
 
 QStringList Hosty(const QString& p_WWW, const QString& p_Aktualizacje)
@@ -113,6 +129,10 @@ TEST(TrybKonsolowy, ParameterThatCannotBeUsedExitsTwoNamingIt)
         {"-(Proxy_Protokol)2", "Nieprawidłowa wartość parametru Proxy_Protokol: 2"},
         {"-(Proxy_TypSerwera)socks", "Nieprawidłowa wartość parametru Proxy_TypSerwera: socks"},
         {"-(KlientHttp)a\r\nX-Dodatkowy: 1", "Nieprawidłowa wartość parametru KlientHttp: a\nX-Dodatkowy: 1"},
+        {"-(LimitCzasuTestu)0", "Nieprawidłowa wartość parametru LimitCzasuTestu: 0"},
+        {"-(LimitCzasuTestu)5m", "Nieprawidłowa wartość parametru LimitCzasuTestu: 5m"},
+        // A proxy connection without its address would quietly test something else.
+        {"-(RodzajPolaczenia)2", "Brak wymaganego parametru Proxy_Adres dla RodzajPolaczenia=2."},
     };
     for (const Przypadek& p : przypadki) {
         const WynikProgramu wynik = UruchomProgram({"/konsola", "-offline", p.Argument});
@@ -178,4 +198,109 @@ TEST(TrybKonsolowy, ProxyWithLoginFromTheParametersFileAndPasswordNeverPrinted)
     for (const WpisSquid& wpis : proxy.Dziennik())
         zalogowany = zalogowany || (wpis.Metoda == "CONNECT" && wpis.Uzytkownik == "serwisant");
     EXPECT_TRUE(zalogowany) << "the downloads went through the proxy with the login";
+}
+
+TEST(TrybKonsolowy, ParametersFileIsReadAndMustBeReadable)
+{
+    QTemporaryDir katalog;
+    const QString fifo = katalog.filePath("fifo.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString brak = katalog.filePath("brak.ini");
+    struct Przypadek
+    {
+        QString Plik;
+        QString Powod;
+    };
+    // A FIFO must be refused, not waited on (the run is bounded by UruchomProgram).
+    for (const Przypadek& p :
+         {Przypadek{brak, "No such file or directory"}, Przypadek{katalog.path(), "Is a directory"},
+          Przypadek{fifo, "Not a regular file"}}) {
+        const WynikProgramu wynik = UruchomProgram({"-konsola", "-offline", "-(IniFile)" + p.Plik});
+        EXPECT_EQ(wynik.Kod, 2) << p.Plik.toStdString();
+        EXPECT_TRUE(wynik.Bledy.startsWith("Nie można odczytać pliku parametrów " + p.Plik + ":\n"))
+            << wynik.Bledy.toStdString();
+        EXPECT_TRUE(wynik.Bledy.contains(p.Powod)) << wynik.Bledy.toStdString();
+        EXPECT_TRUE(wynik.Wyjscie.isEmpty()) << "no test runs";
+    }
+}
+
+TEST(TrybKonsolowy, SwitchesAndParametersFromTheParametersFile)
+{
+    QTemporaryDir katalog;
+    struct Przypadek
+    {
+        QByteArray Params;
+        int Kod;
+        QString Wyjscie;
+        QString Bledy;
+    };
+    const QString offline = "Błąd testu https://w.test/nbp:\nwłączony tryb offline\n"
+                            "Błąd testu https://a.test:\nwłączony tryb offline\n";
+    const Przypadek przypadki[] = {
+        {"offline=1\r\n", 1, offline, ""},
+        // "0" turns the switch off: the test then really connects, to a proxy
+        // that is missing, so it fails differently.
+        {"offline=0\r\nRodzajPolaczenia=2\r\nProxy_Adres=127.0.0.1\r\nProxy_Port=1\r\n", 1, "", ""},
+        // A port that is not a number, read from the file, stops the run.
+        {"offline=1\r\nRodzajPolaczenia=2\r\nProxy_Adres=127.0.0.1\r\nProxy_Port=http\r\n", 2, "",
+         "Nieprawidłowa wartość parametru Proxy_Port: http\n"},
+        {"offline=1\r\nRodzajPolaczenia=2\r\n", 2, "",
+         "Brak wymaganego parametru Proxy_Adres dla RodzajPolaczenia=2.\n"},
+    };
+    for (const Przypadek& p : przypadki) {
+        const QString ini = ZapiszIni(katalog, p.Params);
+        const WynikProgramu wynik =
+            UruchomProgram(QStringList{"-konsola", "-(IniFile)" + ini} + Hosty("w.test", "a.test"));
+        EXPECT_EQ(wynik.Kod, p.Kod) << p.Params.toStdString() << wynik.Bledy.toStdString();
+        if (p.Kod == 1 && p.Wyjscie.isEmpty()) {
+            EXPECT_TRUE(wynik.Wyjscie.startsWith("Błąd testu https://w.test/nbp:\n"))
+                << wynik.Wyjscie.toStdString();
+            EXPECT_FALSE(wynik.Wyjscie.contains("tryb offline")) << wynik.Wyjscie.toStdString();
+        } else {
+            EXPECT_EQ(wynik.Wyjscie, p.Wyjscie) << p.Params.toStdString();
+        }
+        EXPECT_EQ(wynik.Bledy, p.Bledy) << p.Params.toStdString();
+    }
+}
+
+TEST(TrybKonsolowy, DeadlineEndsATestThatADrippingServerWouldHoldForEver)
+{
+    SerwerHttps www;
+    // One byte a second never trips the read time-out.
+    www.Ustaw("/nbp/datybraktabel.txt", {.Rozmiar = 100000, .BajtowNaSekunde = 1});
+    QElapsedTimer czas;
+    czas.start();
+    const WynikProgramu wynik = UruchomProgram(
+        QStringList{"-konsola", "-(RodzajPolaczenia)1", "-(PlikCA)" + www.PlikCA(), "-(LimitCzasuTestu)3"} +
+        Hosty(www.Host(), www.Host()));
+    EXPECT_EQ(wynik.Kod, 1) << wynik.Bledy.toStdString();
+    EXPECT_EQ(wynik.Wyjscie, QString("Test przerwany: przekroczony limit czasu testu (3 s).\n"));
+    EXPECT_LT(czas.elapsed(), 30000);
+}
+
+TEST(TrybKonsolowy, OptionsObjectSetsWhatTheParametersSay)
+{
+    const TUstawieniaProxy poprzednie = GlobalneUstawieniaProxy();
+    const TUstawieniaProxy start{false, "stary", "1", false, false, "", "", 0, 0};
+    TParametryKonsoli parametry;
+    parametry.Opcje = {true, "proxy.example", "3128", true, true, "DOM\\jan", "tajne", 1, 2};
+    const struct
+    {
+        int Rodzaj;
+        TUstawieniaProxy Oczekiwane;
+    } przypadki[] = {
+        {RodzajPolaczeniaSystemowe, {true, "", "1", false, false, "", "", 0, 0}},
+        {RodzajPolaczeniaBezposrednie, {false, "stary", "1", false, false, "", "", 1, 0}},
+        {RodzajPolaczeniaProxy, parametry.Opcje},
+    };
+    for (const auto& p : przypadki) {
+        parametry.RodzajPolaczenia = p.Rodzaj;
+        const KWPtr<TOpcjeInternetowe> opcje = OpcjeInternetoweKonsoli(parametry);
+        EXPECT_EQ(opcje->RodzajPolaczenia(), p.Rodzaj);
+        EXPECT_EQ(opcje->OpcjeProxy().Port(), 3128);
+        UstawGlobalneUstawieniaProxy(start);
+        UstawOpcjeInternetowe(opcje.get());
+        EXPECT_EQ(GlobalneUstawieniaProxy(), p.Oczekiwane) << p.Rodzaj;
+    }
+    UstawGlobalneUstawieniaProxy(poprzednie);
 }

@@ -1,3 +1,4 @@
+#include "platforma/Kodowanie.h"
 #include "platforma/KodowanieZnakow.h"
 #include "platforma/Wyjatki.h"
 #include "tests/platforma/WypisywanieQt.h"
@@ -160,4 +161,13 @@ TEST(KodowanieZnakow, UnsupportedCodePageIsAConversionError)
     EXPECT_THROW(UnicodeNaStroneKodowa(u"a", 437), EConvertError);
     EXPECT_THROW(UstawSystemowaStronaKodowa(437), EConvertError);
     EXPECT_EQ(SystemowaStronaKodowa(), int(cpPolskiAnsi));
+}
+
+TEST(TEncoding, ConvertsThroughItsCodePageAndRefusesAnUnknownOne)
+{
+    const TEncoding polski(1250);
+    EXPECT_EQ(polski.CodePage(), 1250);
+    EXPECT_EQ(polski.GetBytes(QStringLiteral("zażółć")), QByteArray("za\xbf\xf3\xb3\xe6"));
+    EXPECT_EQ(polski.GetString(QByteArray("\xa5\x8c")), QStringLiteral("ĄŚ"));
+    EXPECT_THROW(TEncoding(12345), EConvertError);
 }

@@ -5,6 +5,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
+
 using namespace kw;
 
 TEST(TPlikIni, ReadsWithTheRuntimeRules)
@@ -65,6 +71,29 @@ TEST(TPlikIni, RefusesOversizedAndMissingFiles)
     f.close();
     EXPECT_THROW(TPlikIni::Wczytaj(f.fileName()), KWException);
     EXPECT_THROW(TPlikIni::Wczytaj(dir.filePath("brak.ini")), EFOpenError);
+}
+
+TEST(TPlikIni, RefusesAFifoOrDirectoryWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Run on a thread of its own that the test never waits for, so a reader
+    // that waits for a writer fails the test instead of hanging it.
+    for (const QString& plik : {fifo, dir.path()}) {
+        auto obietnica = std::make_shared<std::promise<QString>>();
+        std::future<QString> odczyt = obietnica->get_future();
+        std::thread([plik, obietnica] {
+            try {
+                TPlikIni::Wczytaj(plik);
+                obietnica->set_value("<read>");
+            } catch (const EFOpenError& e) {
+                obietnica->set_value(e.Message());
+            }
+        }).detach();
+        ASSERT_EQ(odczyt.wait_for(std::chrono::seconds(10)), std::future_status::ready) << plik.toStdString();
+        EXPECT_TRUE(odczyt.get().startsWith("Cannot open file \"" + plik + "\".")) << plik.toStdString();
+    }
 }
 
 TEST(TPlikIni, WritesAndReadsBack)

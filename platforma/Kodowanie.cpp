@@ -1,4 +1,4 @@
-#include "KWFunkcje/KWKodowanie.h"
+#include "platforma/Kodowanie.h"
 
 #include "platforma/KodowanieZnakow.h"
 #include "platforma/Wyjatki.h"

@@ -1,0 +1,30 @@
+// Every fuzz target's body by target name, so the seed corpora and the kept
+// findings replay under ctest through exactly the code the fuzzer runs.
+// A new target adds its line here (a test checks that none is missing).
+#pragma once
+
+#include "fuzz/DataCzas_fuzz.h"
+#include "fuzz/Format_fuzz.h"
+#include "fuzz/KWStringList_fuzz.h"
+#include "fuzz/KodowanieZnakow_fuzz.h"
+#include "fuzz/KonwersjeLiczb_fuzz.h"
+#include "fuzz/PlikIni_fuzz.h"
+
+namespace kw::fuzz {
+
+struct TCelFuzzera
+{
+    const char* Nazwa;
+    void (*Cialo)(QByteArrayView);
+};
+
+inline constexpr TCelFuzzera CeleFuzzera[] = {
+    {"DataCzas_fuzz", SprawdzDataCzas},
+    {"Format_fuzz", SprawdzFormatowanie},
+    {"KWStringList_fuzz", SprawdzKWStringList},
+    {"KodowanieZnakow_fuzz", SprawdzKodowanieZnakow},
+    {"KonwersjeLiczb_fuzz", SprawdzKonwersjeLiczb},
+    {"PlikIni_fuzz", SprawdzPlikIni},
+};
+
+} // namespace kw::fuzz

@@ -1,0 +1,2 @@
+#include "KWFunkcje/Jednostka/Wewnetrzny.h"
+#include "app/Program.h"

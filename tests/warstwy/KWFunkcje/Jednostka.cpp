@@ -1,0 +1,2 @@
+#include "KWFunkcje/Jednostka.h"
+#include "KWFunkcje/Jednostka/Wewnetrzny.h"

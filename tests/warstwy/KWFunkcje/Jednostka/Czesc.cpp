@@ -1,0 +1,1 @@
+#include "KWFunkcje/Jednostka/Wewnetrzny.h"

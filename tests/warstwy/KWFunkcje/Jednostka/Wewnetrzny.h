@@ -1,0 +1,2 @@
+// Internal to Jednostka: used only inside it.
+#pragma once

@@ -1,0 +1,4 @@
+#pragma once
+#include "KWFunkcje/Jednostka.h"
+#include "WersjaProduktu.h"
+#include "tests/wspolne/SerweryTestowe.h"
