@@ -68,40 +68,60 @@ public:
 
     // Downloads the addresses of p_Zrodlo into the files of p_Cel (same count
     // and order). Login and password go to the server (empty: none). Only-if-
-    // newer skips files whose local copy is current. On failure or abort every
-    // file of p_Cel is deleted. Downloads from the web-server host that fail
-    // are tried once more on the mirror (see CzyAdresSerweraWWW).
-    QString PobierzPlik(const QString& p_Zrodlo, const QString& p_Cel,
-                        const TPostepPrzesylacza& p_PostepPrzesylania, const QString& p_Login,
-                        const QString& p_Haslo, bool p_PobierzTylkoGdyNowszy, bool p_ObslugaKompresji);
-    // Downloads the one address p_Zrodlo into p_Strumien from position 0; the
-    // stream is not emptied first.
-    QString PobierzPlikDoStrumienia(const QString& p_Zrodlo, TStream& p_Strumien,
-                                    const TPostepPrzesylacza& p_PostepPrzesylania, bool p_ObslugaKompresji,
-                                    const QString& p_Login = {}, const QString& p_Haslo = {});
+    // newer skips files whose local copy is current. Each body goes to a
+    // temporary file beside its target; the targets are replaced only when
+    // the whole list succeeded, so on failure or abort every file of p_Cel
+    // stays as it was. Downloads from the web-server host that fail are tried
+    // once more on the mirror (see CzyAdresSerweraWWW).
+    [[nodiscard]] QString PobierzPlik(const QString& p_Zrodlo, const QString& p_Cel,
+                                      const TPostepPrzesylacza& p_PostepPrzesylania, const QString& p_Login,
+                                      const QString& p_Haslo, bool p_PobierzTylkoGdyNowszy,
+                                      bool p_ObslugaKompresji);
+    // Downloads the one address p_Zrodlo into p_Strumien from the stream's
+    // position; every attempt (TLS fallback, mirror) first cuts the stream
+    // back to that position, so no byte of a failed attempt stays. Into a
+    // memory stream a body may hold at most LimitPobieraniaDoPamieci bytes.
+    [[nodiscard]] QString PobierzPlikDoStrumienia(const QString& p_Zrodlo, TStream& p_Strumien,
+                                                  const TPostepPrzesylacza& p_PostepPrzesylania,
+                                                  bool p_ObslugaKompresji, const QString& p_Login = {},
+                                                  const QString& p_Haslo = {});
     // Uploads the files of p_Zrodlo to the addresses of p_Cel with PUT.
-    QString WyslijPlik(const QString& p_Zrodlo, const QString& p_Cel,
-                       const TPostepPrzesylacza& p_PostepPrzesylania, bool p_ObslugaKompresji,
-                       const QString& p_Login = {}, const QString& p_Haslo = {});
+    [[nodiscard]] QString WyslijPlik(const QString& p_Zrodlo, const QString& p_Cel,
+                                     const TPostepPrzesylacza& p_PostepPrzesylania, bool p_ObslugaKompresji,
+                                     const QString& p_Login = {}, const QString& p_Haslo = {});
 
     // The process-wide connection settings as they stood at creation, with the
     // system's proxy filled in.
     TUstawieniaProxy UstawieniaProxy;
 
 private:
+    // How a transfer ended; the mirror is tried after a failure only.
+    enum class TRodzajWyniku
+    {
+        Sukces,
+        Przerwano,
+        BrakBibliotekSSL,
+        Blad
+    };
+    struct TWynik
+    {
+        TRodzajWyniku Rodzaj = TRodzajWyniku::Sukces;
+        QString Tekst; // empty on success
+    };
     using TUruchomienie = std::function<void(TWatekPrzesylacza&)>;
-    using TOcena = std::function<QString(const TDaneStatusu& p_Koniec, const QString& p_TrescWyjatku)>;
+    using TOcena = std::function<TWynik(TWatekPrzesylacza& p_Watek)>;
 
-    QString PobierzZLustrem(const QString& p_Zrodlo,
-                            const std::function<QString(const QString&)>& p_Przeslij);
-    QString WykonajPrzeslanie(const QString& p_Zrodlo, const QString& p_Cel, TWorkMode p_Kierunek,
-                              bool p_ObslugaKompresji, const QString& p_Login, const QString& p_Haslo,
-                              bool p_PobierzTylkoGdyNowszy);
-    QString WykonajPrzeslanieStrumienia(const QString& p_Zrodlo, TStream& p_Strumien, bool p_ObslugaKompresji,
-                                        const QString& p_Login, const QString& p_Haslo);
+    TWynik PobierzZLustrem(const QString& p_Zrodlo, const std::function<TWynik(const QString&)>& p_Przeslij);
+    TWynik WykonajPrzeslanie(const QString& p_Zrodlo, const QString& p_Cel, TWorkMode p_Kierunek,
+                             bool p_ObslugaKompresji, const QString& p_Login, const QString& p_Haslo,
+                             bool p_PobierzTylkoGdyNowszy);
+    TWynik WykonajPrzeslanieStrumienia(const QString& p_Zrodlo, TStream& p_Strumien, qint64 p_Poczatek,
+                                       bool p_ObslugaKompresji, const QString& p_Login,
+                                       const QString& p_Haslo);
     // Runs one worker, started by p_Uruchom, to its end; the result is what
-    // p_Ocen makes of its final status, and the callback sees that status last.
-    QString Przeprowadz(const TUruchomienie& p_Uruchom, const TOcena& p_Ocen);
+    // p_Ocen makes of it once it has ended, and the callback sees its final
+    // status last.
+    TWynik Przeprowadz(const TUruchomienie& p_Uruchom, const TOcena& p_Ocen);
     void RozpocznijWywolanie(const TPostepPrzesylacza& p_PostepPrzesylania);
     void ZglosPostep();
     int OdstepSprawdzania() const;
@@ -114,23 +134,26 @@ private:
 
 // Each creates its own TPrzesylaczPlikow for the call. In offline mode they
 // answer "włączony tryb offline" at once, without network access.
-QString PobierzPlikZSieci(const QString& p_Zrodlo, const QString& p_Cel,
-                          const TPostepPrzesylacza& p_PostepPrzesylania, const QString& p_Login,
-                          const QString& p_Haslo, bool p_PobierzTylkoGdyNowszy, bool p_ObslugaKompresji);
-QString PobierzStrumienZSieci(const QString& p_Zrodlo, TStream& p_Strumien,
-                              const TPostepPrzesylacza& p_PostepPrzesylania, bool p_ObslugaKompresji,
-                              const QString& p_Login = {}, const QString& p_Haslo = {});
-QString WyslijPlikDoSieci(const QString& p_Zrodlo, const QString& p_Cel,
-                          const TPostepPrzesylacza& p_PostepPrzesylania, bool p_ObslugaKompresji,
-                          const QString& p_Login = {}, const QString& p_Haslo = {});
+[[nodiscard]] QString PobierzPlikZSieci(const QString& p_Zrodlo, const QString& p_Cel,
+                                        const TPostepPrzesylacza& p_PostepPrzesylania, const QString& p_Login,
+                                        const QString& p_Haslo, bool p_PobierzTylkoGdyNowszy,
+                                        bool p_ObslugaKompresji);
+[[nodiscard]] QString PobierzStrumienZSieci(const QString& p_Zrodlo, TStream& p_Strumien,
+                                            const TPostepPrzesylacza& p_PostepPrzesylania,
+                                            bool p_ObslugaKompresji, const QString& p_Login = {},
+                                            const QString& p_Haslo = {});
+[[nodiscard]] QString WyslijPlikDoSieci(const QString& p_Zrodlo, const QString& p_Cel,
+                                        const TPostepPrzesylacza& p_PostepPrzesylania,
+                                        bool p_ObslugaKompresji, const QString& p_Login = {},
+                                        const QString& p_Haslo = {});
 
 // The download tester's entry: downloads Adres into Strumien and leaves the
 // stream at position 0 (in offline mode the stream is not touched). Naglowek
 // and CzasDoPokazania are for the progress window; until it exists every
 // download takes the silent path.
-QString PobierzDoStrumienia(const QString& Adres, TStream& Strumien, const QString& Login,
-                            const QString& Haslo, const QString& Naglowek, bool ObslugaKompresji,
-                            int CzasDoPokazania);
+[[nodiscard]] QString PobierzDoStrumienia(const QString& Adres, TStream& Strumien, const QString& Login,
+                                          const QString& Haslo, const QString& Naglowek,
+                                          bool ObslugaKompresji, int CzasDoPokazania);
 
 // Deletes every file named in the list (one per line); failures are ignored.
 void UsunPliki(const QString& p_Pliki);

@@ -38,6 +38,7 @@ struct TWartosciProcesu
     QString SerwerWWW = QString::fromLatin1(DomyslnySerwerWWW);
     QString SerwerAktualizacji = QString::fromLatin1(DomyslnySerwerAktualizacji);
     QString PlikCA;
+    qint64 LimitPamieci = DomyslnyLimitPobieraniaDoPamieci;
 };
 
 std::shared_mutex& BlokadaWartosci()
@@ -104,21 +105,37 @@ qint16 TypSerweraZeSchematu(const QString& p_Schemat)
     return TypSerweraHttp;
 }
 
-// A proxy URL as an entry of the system's proxy list: "host:port", except that
-// an "https://" scheme stays in place for RozbierzAdresProxy to judge, and the
-// user and password never enter the list.
-QString PostacWpisuListy(const QString& p_Wartosc)
+// curl's proxy ports when an entry names none.
+constexpr int DomyslnyPortProxy = 1080;
+constexpr int DomyslnyPortProxyTls = 443;
+
+// One proxy variable, read as curl reads it.
+struct TWpisProxy
 {
-    if (!p_Wartosc.contains(u"://"))
-        return p_Wartosc;
-    const QUrl Url(p_Wartosc);
-    const QString Schemat = Url.scheme().toLower();
-    const bool Socks = Schemat.startsWith(u"socks");
-    const int Port = Url.port(Socks ? 1080 : -1);
-    QString Wpis = Url.host();
-    if (Port > 0)
-        Wpis += u':' + QString::number(Port);
-    return Schemat == u"https" ? QStringLiteral("https://") + Wpis : Wpis;
+    QString Schemat; // lower case; "http" when the entry has none
+    QString Host;    // an IPv6 address in brackets
+    int Port = 0;
+    QString Uzytkownik;
+    QString Haslo;
+
+    // "host:port" for the system's proxy list; the login never enters it.
+    QString JakoWpisListy() const { return Host.isEmpty() ? QString() : Host + u':' + QString::number(Port); }
+};
+
+TWpisProxy CzytajWpisProxy(const QString& p_Wartosc)
+{
+    TWpisProxy Wpis;
+    if (p_Wartosc.isEmpty())
+        return Wpis;
+    // Without a scheme curl takes http, and "user:pw@host" is a login, not a port.
+    const QUrl Url(p_Wartosc.contains(u"://") ? p_Wartosc : QStringLiteral("http://") + p_Wartosc);
+    Wpis.Schemat = Url.scheme().toLower();
+    const QString Host = Url.host();
+    Wpis.Host = Host.contains(u':') ? u'[' + Host + u']' : Host;
+    Wpis.Port = Url.port(Wpis.Schemat == u"https" ? DomyslnyPortProxyTls : DomyslnyPortProxy);
+    Wpis.Uzytkownik = Url.userName(QUrl::FullyDecoded);
+    Wpis.Haslo = Url.password(QUrl::FullyDecoded);
+    return Wpis;
 }
 
 // --- TLS check ---------------------------------------------------------------
@@ -294,6 +311,17 @@ void UstawPlikCA(const QString& p_Plik)
     Zapisz([&](TWartosciProcesu& W) { W.PlikCA = p_Plik; });
 }
 
+qint64 LimitPobieraniaDoPamieci()
+{
+    return Czytaj([](const TWartosciProcesu& W) { return W.LimitPamieci; });
+}
+
+void UstawLimitPobieraniaDoPamieci(qint64 p_Bajty)
+{
+    KWAssert(p_Bajty > 0, QStringLiteral("Limit pobierania do pamięci musi być dodatni"));
+    Zapisz([&](TWartosciProcesu& W) { W.LimitPamieci = p_Bajty; });
+}
+
 // --- system proxy ------------------------------------------------------------
 
 bool OdczytajProxySystemowe(TUstawieniaProxy& Ustawienia)
@@ -304,13 +332,15 @@ bool OdczytajProxySystemowe(TUstawieniaProxy& Ustawienia)
     const QString Http = ZmiennaSrodowiska("http_proxy", Cgi ? nullptr : "HTTP_PROXY");
     const QString Wszystkie = ZmiennaSrodowiska("all_proxy", "ALL_PROXY");
 
+    const TWpisProxy WpisHttps = CzytajWpisProxy(Https);
+    const TWpisProxy WpisWszystkie = CzytajWpisProxy(Wszystkie);
     QStringList Lista;
     if (!Https.isEmpty())
-        Lista << QStringLiteral("https=") + PostacWpisuListy(Https);
+        Lista << QStringLiteral("https=") + WpisHttps.JakoWpisListy();
     if (!Http.isEmpty())
-        Lista << QStringLiteral("http=") + PostacWpisuListy(Http);
+        Lista << QStringLiteral("http=") + CzytajWpisProxy(Http).JakoWpisListy();
     if (!Wszystkie.isEmpty())
-        Lista << PostacWpisuListy(Wszystkie);
+        Lista << WpisWszystkie.JakoWpisListy();
 
     Ustawienia.Proxy_Uzywaj = !Lista.isEmpty();
     RozbierzAdresProxy(Lista, QStringLiteral("HTTPS"), Ustawienia.Proxy_Adres, Ustawienia.Proxy_Port);
@@ -318,12 +348,14 @@ bool OdczytajProxySystemowe(TUstawieniaProxy& Ustawienia)
         Ustawienia.Proxy_Uzywaj = false;
 
     // The entry RozbierzAdresProxy chose: the https one, else the bare one.
-    const QString Wybrany = !Https.isEmpty() ? Https : Wszystkie;
-    const QUrl Url = Wybrany.contains(u"://") ? QUrl(Wybrany) : QUrl();
-    Ustawienia.Proxy_Uzytkownik = Url.userName(QUrl::FullyDecoded);
-    Ustawienia.Proxy_Haslo = Url.password(QUrl::FullyDecoded);
+    const TWpisProxy& Wybrany = !Https.isEmpty() ? WpisHttps : WpisWszystkie;
+    // A TLS proxy keeps its scheme, so the client speaks TLS to it.
+    if (Ustawienia.Proxy_Uzywaj && Wybrany.Schemat == u"https")
+        Ustawienia.Proxy_Adres = QStringLiteral("https://") + Ustawienia.Proxy_Adres;
+    Ustawienia.Proxy_Uzytkownik = Wybrany.Uzytkownik;
+    Ustawienia.Proxy_Haslo = Wybrany.Haslo;
     Ustawienia.Proxy_Autentykacja = !Ustawienia.Proxy_Uzytkownik.isEmpty();
-    Ustawienia.Proxy_TypSerwera = TypSerweraZeSchematu(Url.scheme().toLower());
+    Ustawienia.Proxy_TypSerwera = TypSerweraZeSchematu(Wybrany.Schemat);
     Ustawienia.Proxy_Protokol = ProtokolHttp11;
     return true;
 }
@@ -348,7 +380,9 @@ void RozbierzAdresProxy(const QStringList& p_Linie, const QString& p_Nazwa, QStr
     if (Wartosc->startsWith(Przedrostek, Qt::CaseInsensitive))
         Wartosc->remove(0, Przedrostek.size());
 
-    const qsizetype Dwukropek = Wartosc->indexOf(u':');
+    // An IPv6 address is full of colons: its brackets end the host.
+    const qsizetype Nawias = Wartosc->startsWith(u'[') ? Wartosc->indexOf(u']') : -1;
+    const qsizetype Dwukropek = Wartosc->indexOf(u':', Nawias >= 0 ? Nawias : 0);
     if (Dwukropek >= 0) {
         p_Host = Wartosc->left(Dwukropek);
         p_Port = Wartosc->mid(Dwukropek + 1);
@@ -442,6 +476,11 @@ void InicjujUstawieniaPolaczenia()
     const QString Aktualizacje = ParametrLubDomyslny(QStringLiteral("SerwerAktualizacji"),
                                                      QString::fromLatin1(DomyslnySerwerAktualizacji));
     const QString Ca = GetParameter(QStringLiteral("PlikCA")).trimmed();
+    // Whole MiB; anything else keeps the default.
+    std::int32_t LimitMiB = 0;
+    const bool LimitPodany =
+        TryStrToInt(GetParameter(QStringLiteral("LimitPobieraniaDoPamieci")).trimmed(), LimitMiB) &&
+        LimitMiB >= 1;
     Zapisz([&](TWartosciProcesu& W) {
         W.TrybOffline = Offline;
         W.CzasNaPolaczenie = NaPolaczenie.value_or(DomyslnyCzasOczekiwaniaNaPolaczenie);
@@ -449,6 +488,7 @@ void InicjujUstawieniaPolaczenia()
         W.SerwerWWW = Www;
         W.SerwerAktualizacji = Aktualizacje;
         W.PlikCA = Ca;
+        W.LimitPamieci = LimitPodany ? qint64{LimitMiB} * 1024 * 1024 : DomyslnyLimitPobieraniaDoPamieci;
         W.UstawieniaProxy.Proxy_Uzywaj = true;
     });
 }

@@ -27,6 +27,9 @@ inline constexpr int DomyslnyCzasOczekiwaniaNaPolaczenie = 10000;
 inline constexpr int DomyslnyCzasOczekiwaniaNaDane = 20000;
 // Smallest time-out the parameters file may set.
 inline constexpr int MinimalnyCzasOczekiwania = 1000;
+// The ceiling of a download into memory unless the named parameter
+// LimitPobieraniaDoPamieci (whole MiB, at least 1) sets another.
+inline constexpr qint64 DomyslnyLimitPobieraniaDoPamieci = qint64{1024} * 1024 * 1024;
 
 // --- process-wide values ---------------------------------------------------
 
@@ -64,6 +67,11 @@ QString SerwerAktualizacji();
 void UstawSerwerWWW(const QString& p_Host);
 void UstawSerwerAktualizacji(const QString& p_Host);
 
+// The most bytes one download into memory may bring (a compressed body counted
+// as it expands); a larger body or announced length ends the transfer.
+qint64 LimitPobieraniaDoPamieci();
+void UstawLimitPobieraniaDoPamieci(qint64 p_Bajty);
+
 // PEM file of the certificates trusted for HTTPS (named parameter PlikCA);
 // empty: the system's bundle.
 QString PlikCA();
@@ -73,14 +81,18 @@ void UstawPlikCA(const QString& p_Plik);
 
 // Fills the record from the proxy environment: https_proxy (or HTTPS_PROXY),
 // else all_proxy (or ALL_PROXY); http_proxy alone names no proxy for us, as
-// the system's list is read under the name "HTTPS". User and password come
-// from the proxy URL; Proxy_NTLM is left alone. Answers true: the environment
-// can always be read.
+// the system's list is read under the name "HTTPS". Each entry is read as
+// curl reads it: the scheme is optional (http), an IPv6 address stands in
+// brackets, the port defaults to 1080 (443 for https), user and password are
+// percent-decoded. An https:// entry is a TLS proxy: its address keeps the
+// "https://" in Proxy_Adres. Proxy_NTLM is left alone. Answers true: the
+// environment can always be read.
 bool OdczytajProxySystemowe(TUstawieniaProxy& Ustawienia);
 
 // Picks the entry p_Nazwa ("name=value", name in any case) from a system proxy
 // list, else the last entry without "=", drops a leading "<name>://" and splits
-// the value at its first ":" into host and port.
+// the value at its first ":" into host and port; an IPv6 address in brackets
+// stays whole ("[::1]:3128" gives "[::1]" and "3128").
 void RozbierzAdresProxy(const QStringList& p_Linie, const QString& p_Nazwa, QString& p_Host, QString& p_Port);
 
 // Removes the first "http://" and then the first "https://", in any case.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,20 +25,50 @@ constexpr qint64 MinimumCapacity = 256;
 // QByteArray cannot hold more than this.
 constexpr qint64 MaxMemorySize = std::numeric_limits<qsizetype>::max() / 2;
 
+// From this size on a memory block gets the kernel's advice below.
+constexpr qint64 LargeBlock = 4 * 1024 * 1024;
+
+// A large block is worth huge pages: one fault per 2 MiB instead of one per
+// 4 KiB page, which on a virtual machine costs more than the copy itself.
+// With p_Populate the range is faulted in at once (its size is known to be
+// needed). Advice only: a kernel that declines changes nothing.
+void AdviseLargeBlock(char* p_Begin, qint64 p_Size, bool p_Populate)
+{
+    if (p_Size < LargeBlock)
+        return;
+    const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    const quintptr begin = (reinterpret_cast<quintptr>(p_Begin) + page - 1) & ~(page - 1);
+    const quintptr end = (reinterpret_cast<quintptr>(p_Begin) + static_cast<quintptr>(p_Size)) & ~(page - 1);
+    if (end <= begin)
+        return;
+    void* const start = reinterpret_cast<void*>(begin);
+    madvise(start, end - begin, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    if (p_Populate)
+        madvise(start, end - begin, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(p_Populate);
+#endif
+}
+
 QString FileErrorText(const char* p_Template, const QString& p_FileName, int p_Errno)
 {
     return QString::fromLatin1(p_Template).arg(p_FileName, SysErrorMessage(p_Errno));
 }
 
 // Repeats a read or write system call until p_Count bytes moved, the end was
-// reached or an error other than an interruption came; returns the bytes moved.
-template <class F> qint64 Transfer(qint64 p_Count, F p_Call)
+// reached or an error other than an interruption came; returns the bytes moved
+// and leaves the error's code in p_Error (0 when none came).
+template <class F> qint64 Transfer(qint64 p_Count, int& p_Error, F p_Call)
 {
     qint64 done = 0;
+    p_Error = 0;
     while (done < p_Count) {
         const ssize_t n = p_Call(done, static_cast<size_t>(p_Count - done));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0)
+            p_Error = errno;
         if (n <= 0)
             break;
         done += n;
@@ -164,10 +195,17 @@ void TMemoryStream::SetCapacity(qint64 p_Capacity)
     if (p_Capacity > MaxMemorySize)
         throw EStreamError(QStringLiteral("Out of memory while expanding memory stream"));
     MakeOwn();
-    if (p_Capacity > FData.capacity())
+    if (p_Capacity > FData.capacity()) {
         FData.reserve(static_cast<qsizetype>(p_Capacity));
+        // The caller knows the bytes will come: the pages are made ready now.
+        AdviseLargeBlock(FData.data() + FData.size(), FData.capacity() - FData.size(), true);
+    }
 }
 
+// QByteArray grows an unshared block with realloc, and glibc serves blocks past
+// its mmap threshold (at most 32 MiB) from their own mapping, which realloc
+// moves with mremap: the pages change place, the bytes are not copied. Only
+// the small steps below that threshold copy, less than 64 MiB in all.
 void TMemoryStream::Reserve(qint64 p_Needed)
 {
     const qint64 capacity = FData.capacity();
@@ -176,6 +214,8 @@ void TMemoryStream::Reserve(qint64 p_Needed)
     const qint64 growth = capacity < DoublingLimit ? capacity : capacity / 2;
     const qint64 wanted = std::max({p_Needed, capacity + growth, MinimumCapacity});
     FData.reserve(static_cast<qsizetype>(std::min(wanted, MaxMemorySize)));
+    // Not populated: the reserve may outgrow what is written.
+    AdviseLargeBlock(FData.data(), FData.capacity(), false);
 }
 
 void TMemoryStream::MakeOwn()
@@ -300,14 +340,14 @@ TFileStream::~TFileStream()
 
 qint64 TFileStream::Read(void* p_Buffer, qint64 p_Count)
 {
-    return Transfer(p_Count, [&](qint64 p_Done, size_t p_Left) {
+    return Transfer(p_Count, FLastError, [&](qint64 p_Done, size_t p_Left) {
         return ::read(FHandle, static_cast<char*>(p_Buffer) + p_Done, p_Left);
     });
 }
 
 qint64 TFileStream::Write(const void* p_Buffer, qint64 p_Count)
 {
-    return Transfer(p_Count, [&](qint64 p_Done, size_t p_Left) {
+    return Transfer(p_Count, FLastError, [&](qint64 p_Done, size_t p_Left) {
         return ::write(FHandle, static_cast<const char*>(p_Buffer) + p_Done, p_Left);
     });
 }

@@ -75,6 +75,8 @@ protected:
 
 // A stream in memory. Capacity grows geometrically, so appending is amortised
 // constant time; SetCapacity reserves ahead when the final size is known.
+// Growing a large block does not copy its bytes: the C library moves such a
+// block by remapping its pages (see Reserve).
 class TMemoryStream : public TStream
 {
 public:
@@ -160,10 +162,14 @@ public:
     const QString& FileName() const { return FFileName; }
     // Forces the written bytes to the disk; raises EWriteError on failure.
     void Flush();
+    // The system's error code of the last Read or Write that moved fewer
+    // bytes than asked (ENOSPC: the disk is full); 0 when none failed.
+    int LastError() const { return FLastError; }
 
 private:
     QString FFileName;
     int FHandle = -1;
+    int FLastError = 0;
 };
 
 // The text of the last system error (errno), as the original's SysErrorMessage.

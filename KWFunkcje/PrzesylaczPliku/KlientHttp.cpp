@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <curl/curl.h>
+#include <openssl/x509_vfy.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,8 +23,9 @@ namespace {
 
 using Zegar = std::chrono::steady_clock;
 
-// The most memory a server's announced size may reserve ahead of the data.
-constexpr qint64 NajwiekszaRezerwacja = qint64{1} << 30;
+// The client's own messages of its time-out errors (the worker shows its Polish texts).
+constexpr const char* TekstCzasuOdczytu = "Read timed out.";
+constexpr const char* TekstCzasuPolaczenia = "Connect timed out.";
 // Receive buffer: the size the curl tool reads with.
 constexpr long RozmiarBufora = 100 * 1024;
 
@@ -75,6 +77,30 @@ QByteArray AdresDlaCurl(const QString& p_Adres)
     return Proste ? p_Adres.toLatin1() : QUrl(p_Adres, QUrl::TolerantMode).toEncoded();
 }
 
+bool AdresHttps(const QString& p_Adres)
+{
+    return p_Adres.trimmed().startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+}
+
+// What a failed peer check says about its cause: OpenSSL's verdict on the
+// chain, or, when the chain passed, libcurl's own host-name check, which
+// fails without recording a verdict (the value stays "unspecified").
+TPrzyczynaTLS PrzyczynaWeryfikacji(long p_Wynik)
+{
+    switch (p_Wynik) {
+    case X509_V_OK:
+    case X509_V_ERR_UNSPECIFIED:
+    case X509_V_ERR_HOSTNAME_MISMATCH:
+    case X509_V_ERR_IP_ADDRESS_MISMATCH:
+        return TPrzyczynaTLS::InnaNazwaHosta;
+    case X509_V_ERR_CERT_HAS_EXPIRED:
+    case X509_V_ERR_CERT_NOT_YET_VALID:
+        return TPrzyczynaTLS::CertyfikatNiewazny;
+    default:
+        return TPrzyczynaTLS::NiezaufanyCertyfikat;
+    }
+}
+
 // A host for CURLOPT_PROXY: an IPv6 literal needs its brackets.
 QByteArray HostDlaCurl(const QString& p_Host)
 {
@@ -117,6 +143,11 @@ struct TKlientHttp::TDane
     int Kod = 0;
     QString LiniaStatusu;
     bool Przekierowanie = false;
+    QByteArray Lokalizacja; // Location of the last answer
+    bool Https = false;
+    bool ProxyTls = false;
+    // The memory stream a body goes to, when it has a ceiling.
+    TMemoryStream* Pamiec = nullptr;
     qint64 DlugoscTresci = -1;
     // The request went out on a ready connection: from here on silence counts
     // against the read time-out, and a libcurl time-out is a read time-out.
@@ -145,6 +176,8 @@ struct TKlientHttp::TDane
     void UstawZdarzenia();
     void Wykonaj(TRodzajZadania p_Rodzaj, const QString& p_Adres, TStream* p_Strumien);
     [[noreturn]] void ZglosBlad(CURLcode p_Kod);
+    TPrzyczynaTLS PrzyczynaTLS(CURLcode p_Kod) const;
+    void SprawdzLimit(qint64 p_Rozmiar) const;
     void KoniecNaglowkow();
 
     // A callback must not let an exception cross libcurl: it is kept here and
@@ -186,15 +219,17 @@ size_t TKlientHttp::TDane::NaglowekCb(char* p_Bufor, size_t p_Rozmiar, size_t p_
                 D.LiniaStatusu = QString::fromLatin1(Linia);
                 D.Kod = Linia.split(' ').value(1).toInt();
                 D.Przekierowanie = false;
+                D.Lokalizacja.clear();
                 D.DlugoscTresci = -1;
             } else if (Linia.isEmpty()) {
                 D.KoniecNaglowkow();
             } else {
                 const qsizetype Dwukropek = Linia.indexOf(':');
                 const QByteArray Nazwa = Linia.left(Dwukropek).trimmed().toLower();
-                if (Nazwa == "location")
-                    D.Przekierowanie = true;
-                else if (Nazwa == "content-length")
+                if (Nazwa == "location") {
+                    D.Lokalizacja = Linia.mid(Dwukropek + 1).trimmed();
+                    D.Przekierowanie = !D.Lokalizacja.isEmpty();
+                } else if (Nazwa == "content-length")
                     D.DlugoscTresci = Linia.mid(Dwukropek + 1).trimmed().toLongLong();
             }
             return Dlugosc;
@@ -211,12 +246,19 @@ void TKlientHttp::TDane::KoniecNaglowkow()
     const qint64 Rozmiar = DlugoscTresci > 0 ? DlugoscTresci : 0;
     OstatniLicznik = 0;
     Zdarzenia.PoczatekPracy(Rozmiar);
-    // Room for the announced body at once, instead of growing step by step;
-    // an announcement beyond the limit is not believed in advance.
-    auto* Pamiec = dynamic_cast<TMemoryStream*>(Strumien);
-    if (Pamiec != nullptr && Kod < 400 && Rozmiar > 0 && Rozmiar <= NajwiekszaRezerwacja &&
-        Pamiec->Capacity() < Pamiec->Position() + Rozmiar)
+    if (Pamiec == nullptr || Kod < 200 || Kod >= 300 || Rozmiar == 0)
+        return;
+    // A compressed body may still expand past the ceiling: the writes check that.
+    SprawdzLimit(Rozmiar);
+    // Room for the announced body at once: one allocation, no copy as it grows.
+    if (Pamiec->Capacity() < Pamiec->Position() + Rozmiar)
         Pamiec->SetCapacity(Pamiec->Position() + Rozmiar);
+}
+
+void TKlientHttp::TDane::SprawdzLimit(qint64 p_Rozmiar) const
+{
+    if (Konfiguracja.LimitPamieci > 0 && p_Rozmiar > Konfiguracja.LimitPamieci)
+        throw EOdpowiedzOdrzucona(TekstPrzekroczonyLimitPamieci(Konfiguracja.LimitPamieci));
 }
 
 size_t TKlientHttp::TDane::ZapisCb(char* p_Bufor, size_t p_Rozmiar, size_t p_Liczba, void* p_Dane)
@@ -228,9 +270,12 @@ size_t TKlientHttp::TDane::ZapisCb(char* p_Bufor, size_t p_Rozmiar, size_t p_Lic
             D.Aktywnosc();
             if (D.Przerwano.load())
                 return 0;
-            // An error body never reaches the target, nor does the answer to a PUT.
-            if (D.Kod >= 400 || D.Rodzaj != TRodzajZadania::Get)
+            // Only a success's body reaches the target: not an error's, not
+            // a redirect's that is not followed, not the answer to a PUT.
+            if (D.Kod < 200 || D.Kod >= 300 || D.Rodzaj != TRodzajZadania::Get)
                 return Dlugosc;
+            if (D.Pamiec != nullptr)
+                D.SprawdzLimit(D.Strumien->Position() - D.PoczatekStrumienia + static_cast<qint64>(Dlugosc));
             D.Strumien->WriteBuffer(p_Bufor, static_cast<qint64>(Dlugosc));
             return Dlugosc;
         },
@@ -357,6 +402,7 @@ void TKlientHttp::TDane::UstawProxy()
 {
     const TUstawieniaProxy& U = Konfiguracja.Proxy;
     const QString Host = UsunProtokol(U.Proxy_Adres).trimmed();
+    ProxyTls = false;
     if (!U.Proxy_Uzywaj || Host.isEmpty()) {
         // An empty proxy also keeps libcurl from taking one from the environment.
         Ustaw(CURLOPT_PROXY, "");
@@ -367,7 +413,19 @@ void TKlientHttp::TDane::UstawProxy()
     // SOCKS 4 resolves the target here; SOCKS 5 hands the proxy the name.
     const bool Socks = U.Proxy_TypSerwera == TypSerweraSocks4 || U.Proxy_TypSerwera == TypSerweraSocks5;
     long Typ = CURLPROXY_HTTP;
-    if (U.Proxy_TypSerwera == TypSerweraSocks4)
+    // "https://" marks a TLS proxy: verified as any peer, so its login never
+    // travels in clear text.
+    ProxyTls = !Socks && AdresHttps(U.Proxy_Adres);
+    if (ProxyTls) {
+        Typ = CURLPROXY_HTTPS;
+        Ustaw(CURLOPT_PROXY_SSL_VERIFYPEER, 1L);
+        Ustaw(CURLOPT_PROXY_SSL_VERIFYHOST, 2L);
+        Ustaw(CURLOPT_PROXY_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+        if (!Konfiguracja.PlikCA.isEmpty()) {
+            Ustaw(CURLOPT_PROXY_CAINFO, QFile::encodeName(Konfiguracja.PlikCA).constData());
+            Ustaw(CURLOPT_PROXY_CAPATH, static_cast<const char*>(nullptr));
+        }
+    } else if (U.Proxy_TypSerwera == TypSerweraSocks4)
         Typ = CURLPROXY_SOCKS4;
     else if (U.Proxy_TypSerwera == TypSerweraSocks5)
         Typ = CURLPROXY_SOCKS5_HOSTNAME;
@@ -406,7 +464,10 @@ void TKlientHttp::TDane::Wykonaj(TRodzajZadania p_Rodzaj, const QString& p_Adres
     Kod = 0;
     LiniaStatusu.clear();
     Przekierowanie = false;
+    Lokalizacja.clear();
     DlugoscTresci = -1;
+    Pamiec = p_Rodzaj == TRodzajZadania::Get ? dynamic_cast<TMemoryStream*>(p_Strumien) : nullptr;
+    Https = AdresHttps(p_Adres);
     Wyslane = false;
     CzasDanychMinal = false;
     OstatniLicznik = 0;
@@ -416,6 +477,8 @@ void TKlientHttp::TDane::Wykonaj(TRodzajZadania p_Rodzaj, const QString& p_Adres
     Aktywnosc();
 
     Ustaw(CURLOPT_URL, AdresDlaCurl(p_Adres).constData());
+    // Once encrypted, never down to plain http.
+    Ustaw(CURLOPT_REDIR_PROTOCOLS_STR, Https ? "https" : "http,https");
     switch (p_Rodzaj) {
     case TRodzajZadania::Get:
         Ustaw(CURLOPT_HTTPGET, 1L);
@@ -437,6 +500,10 @@ void TKlientHttp::TDane::Wykonaj(TRodzajZadania p_Rodzaj, const QString& p_Adres
         std::rethrow_exception(BladWywolania);
     if (Kod >= 400)
         throw EHttpProtocol(Kod, LiniaStatusu);
+    // A redirect that was not followed (no usable Location, or a 304 to a
+    // plain request) brought no body: that is no success.
+    if (Kod >= 300)
+        throw EOdpowiedzOdrzucona(TekstPrzekierowanieBezAdresu(Kod));
     curl_off_t Czas = -1;
     if (curl_easy_getinfo(Uchwyt.get(), CURLINFO_FILETIME_T, &Czas) == CURLE_OK)
         OstatniaZmiana = Czas;
@@ -452,22 +519,48 @@ void TKlientHttp::TDane::ZglosBlad(CURLcode p_Kod)
     if (Przerwano.load())
         throw EPrzesylaniePrzerwane(TekstPrzerwanoPobieranie());
     if (CzasDanychMinal)
-        throw EReadTimeout(QStringLiteral("Read timed out."));
+        throw EReadTimeout(QString::fromLatin1(TekstCzasuOdczytu));
     const QString Opis =
         QString::fromUtf8(BuforBledu[0] != '\0' ? BuforBledu : curl_easy_strerror(p_Kod)).trimmed();
     switch (p_Kod) {
     case CURLE_OPERATION_TIMEDOUT:
         if (Wyslane)
-            throw EReadTimeout(QStringLiteral("Read timed out."));
-        throw EConnectTimeout(QStringLiteral("Connect timed out."));
+            throw EReadTimeout(QString::fromLatin1(TekstCzasuOdczytu));
+        throw EConnectTimeout(QString::fromLatin1(TekstCzasuPolaczenia));
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_ISSUER_ERROR:
     case CURLE_SSL_INVALIDCERTSTATUS:
-        throw ESSLConnectError(QString::fromLatin1(SSLConnectPrzedrostek) + u'\r' + Opis);
+        throw ESSLConnectError(QString::fromLatin1(SSLConnectPrzedrostek) + u'\r' + Opis,
+                               PrzyczynaTLS(p_Kod));
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        // A redirect libcurl was not allowed to follow.
+        if (Kod >= 300 && Kod < 400 && Przekierowanie) {
+            if (Https && Lokalizacja.toLower().startsWith("http:"))
+                throw EOdpowiedzOdrzucona(TekstPrzekierowanieNaHttp());
+            throw EOdpowiedzOdrzucona(TekstPrzekierowanieBezAdresu(Kod));
+        }
+        throw EBladKlientaHttp(Opis);
     default:
         throw EBladKlientaHttp(Opis);
     }
+}
+
+TPrzyczynaTLS TKlientHttp::TDane::PrzyczynaTLS(CURLcode p_Kod) const
+{
+    // Only a failed check of the peer's certificate has a cause to name.
+    if (p_Kod != CURLE_PEER_FAILED_VERIFICATION)
+        return TPrzyczynaTLS::Nieznana;
+    if (ProxyTls) {
+        // Until the tunnel stands, a TLS failure is the proxy's.
+        long KodTunelu = 0;
+        curl_easy_getinfo(Uchwyt.get(), CURLINFO_HTTP_CONNECTCODE, &KodTunelu);
+        if (KodTunelu != 200)
+            return TPrzyczynaTLS::CertyfikatProxy;
+    }
+    long Wynik = X509_V_OK;
+    curl_easy_getinfo(Uchwyt.get(), CURLINFO_SSL_VERIFYRESULT, &Wynik);
+    return PrzyczynaWeryfikacji(Wynik);
 }
 
 TKlientHttp::TKlientHttp(IZdarzeniaKlienta& p_Zdarzenia, const std::atomic<bool>& p_Przerwano)
@@ -501,6 +594,8 @@ void TKlientHttp::Przygotuj(const TKonfiguracjaKlienta& p_Konfiguracja)
     d->Ustaw(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     d->Ustaw(CURLOPT_FOLLOWLOCATION, 1L);
     d->Ustaw(CURLOPT_MAXREDIRS, 15L);
+    // Credentials go to the host they were given for, never on to a redirect's.
+    d->Ustaw(CURLOPT_UNRESTRICTED_AUTH, 0L);
     d->Ustaw(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(K.CzasNaPolaczenie));
     d->Ustaw(CURLOPT_HTTP_VERSION,
              static_cast<long>(K.Proxy.Proxy_Protokol == ProtokolHttp10 ? CURL_HTTP_VERSION_1_0

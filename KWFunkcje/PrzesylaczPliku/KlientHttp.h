@@ -4,7 +4,10 @@
 // live connections and the DNS and TLS session caches, so the items of a list
 // share a connection. The client reports the connection status and the
 // progress of each body through IZdarzeniaKlienta, on the worker's thread.
-// Failures are raised as the errors of BledyKlienta.h. Not thread safe: only
+// Failures are raised as the errors of BledyKlienta.h. An https request never
+// follows a redirect to plain http, and a 3xx answer that is not followed (no
+// usable Location, 304) is a failure. A proxy address written with "https://"
+// is a TLS proxy, verified as the server is. Not thread safe: only
 // the abort flag it is given may be set from another thread.
 #pragma once
 
@@ -64,7 +67,10 @@ struct TKonfiguracjaKlienta
     QString NazwaKlienta;
     int CzasNaPolaczenie = 10000;
     int CzasNaDane = 20000;
-    QString PlikCA; // empty: the system's bundle
+    QString PlikCA; // empty: the system's bundle (for a TLS proxy too)
+    // The most a body into a memory stream may hold, counted as written (a
+    // compressed body as it expands); 0: no ceiling.
+    qint64 LimitPamieci = 0;
 };
 
 struct TOdpowiedzHead

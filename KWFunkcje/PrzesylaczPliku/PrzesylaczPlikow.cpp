@@ -1,15 +1,21 @@
 #include "KWFunkcje/PrzesylaczPliku.h"
 
+#include "KWFunkcje/PrzesylaczPliku/PobranePliki.h"
 #include "KWFunkcje/PrzesylaczPliku/TekstyBledow.h"
 #include "KWFunkcje/PrzesylaczPliku/WatekPrzesylacza.h"
 #include "KWFunkcje/Srodowisko.h"
 #include "KWFunkcje/UstawieniaPolaczenia.h"
 #include "platforma/KWStringList.h"
 #include "platforma/Strumienie.h"
+#include "platforma/TekstWyjatku.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace kw {
 
@@ -20,16 +26,9 @@ constexpr int OdstepZPostepem = 1000;
 constexpr int BezOdstepu = 0;
 constexpr int BezLimitu = -1;
 
-// A result after which the mirror is not tried.
-bool WynikOstateczny(const QString& p_Wynik)
-{
-    return p_Wynik.isEmpty() || p_Wynik == TekstPrzerwanoPobieranie() ||
-           p_Wynik == KomunikatBrakuBibliotekSSL();
-}
-
 // An exception that leaves the service gets the service's prefix; one of
 // another family is carried in ours, so the caller sees one kind.
-template <typename F> QString ZPrzedrostkiemBledu(F p_Funkcja)
+template <typename F> auto ZPrzedrostkiemBledu(F p_Funkcja)
 {
     try {
         return p_Funkcja();
@@ -37,8 +36,38 @@ template <typename F> QString ZPrzedrostkiemBledu(F p_Funkcja)
         Blad.SetMessage(TekstBladPrzesylaniaPliku() + Blad.Message());
         throw;
     } catch (const std::exception& Blad) {
-        throw KWException(TekstBladPrzesylaniaPliku() + QString::fromLocal8Bit(Blad.what()));
+        throw KWException(TekstBladPrzesylaniaPliku() + TekstWyjatku(Blad));
     }
+}
+
+void UsunTymczasowe(const std::vector<TPlikPobrany>& p_Pliki)
+{
+    for (const TPlikPobrany& Plik : p_Pliki)
+        QFile::remove(Plik.Tymczasowy);
+}
+
+// Puts every downloaded body in place of its target; empty on success, else
+// the text of the first file that could not be replaced (the rest stay as
+// they were).
+QString ZastapPliki(const std::vector<TPlikPobrany>& p_Pliki)
+{
+    for (std::size_t Indeks = 0; Indeks < p_Pliki.size(); ++Indeks) {
+        const TPlikPobrany& Plik = p_Pliki[Indeks];
+        // rename(2) replaces the target in one step: nobody sees half a file.
+        if (::rename(QFile::encodeName(Plik.Tymczasowy).constData(),
+                     QFile::encodeName(Plik.Docelowy).constData()) != 0) {
+            const QString Tekst = TekstNieMoznaZastapicPliku(Plik.Cel, SysErrorMessage(errno));
+            UsunTymczasowe({p_Pliki.begin() + static_cast<std::ptrdiff_t>(Indeks), p_Pliki.end()});
+            return Tekst;
+        }
+        if (Plik.TylkoGdyNowszy) {
+            const QFileInfo Pobrany(Plik.Cel);
+            if (Pobrany.size() > 0)
+                DodajPobranyPlik(
+                    KluczPobranegoPliku(Plik.Adres, Plik.Cel, Pobrany.size(), Pobrany.lastModified()));
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -57,10 +86,12 @@ QString TPrzesylaczPlikow::PobierzPlik(const QString& p_Zrodlo, const QString& p
                                        bool p_ObslugaKompresji)
 {
     RozpocznijWywolanie(p_PostepPrzesylania);
-    return PobierzZLustrem(p_Zrodlo, [&](const QString& p_Adres) {
-        return WykonajPrzeslanie(p_Adres, p_Cel, TWorkMode::wmRead, p_ObslugaKompresji, p_Login, p_Haslo,
-                                 p_PobierzTylkoGdyNowszy);
-    });
+    return PobierzZLustrem(p_Zrodlo,
+                           [&](const QString& p_Adres) {
+                               return WykonajPrzeslanie(p_Adres, p_Cel, TWorkMode::wmRead, p_ObslugaKompresji,
+                                                        p_Login, p_Haslo, p_PobierzTylkoGdyNowszy);
+                           })
+        .Tekst;
 }
 
 QString TPrzesylaczPlikow::PobierzPlikDoStrumienia(const QString& p_Zrodlo, TStream& p_Strumien,
@@ -69,9 +100,13 @@ QString TPrzesylaczPlikow::PobierzPlikDoStrumienia(const QString& p_Zrodlo, TStr
                                                    const QString& p_Haslo)
 {
     RozpocznijWywolanie(p_PostepPrzesylania);
-    return PobierzZLustrem(p_Zrodlo, [&](const QString& p_Adres) {
-        return WykonajPrzeslanieStrumienia(p_Adres, p_Strumien, p_ObslugaKompresji, p_Login, p_Haslo);
-    });
+    const qint64 Poczatek = p_Strumien.Position();
+    return PobierzZLustrem(p_Zrodlo,
+                           [&](const QString& p_Adres) {
+                               return WykonajPrzeslanieStrumienia(p_Adres, p_Strumien, Poczatek,
+                                                                  p_ObslugaKompresji, p_Login, p_Haslo);
+                           })
+        .Tekst;
 }
 
 QString TPrzesylaczPlikow::WyslijPlik(const QString& p_Zrodlo, const QString& p_Cel,
@@ -79,8 +114,8 @@ QString TPrzesylaczPlikow::WyslijPlik(const QString& p_Zrodlo, const QString& p_
                                       const QString& p_Login, const QString& p_Haslo)
 {
     RozpocznijWywolanie(p_PostepPrzesylania);
-    return WykonajPrzeslanie(p_Zrodlo, p_Cel, TWorkMode::wmWrite, p_ObslugaKompresji, p_Login, p_Haslo,
-                             false);
+    return WykonajPrzeslanie(p_Zrodlo, p_Cel, TWorkMode::wmWrite, p_ObslugaKompresji, p_Login, p_Haslo, false)
+        .Tekst;
 }
 
 // Each call starts clean, so an object used again after an abort does not
@@ -93,8 +128,9 @@ void TPrzesylaczPlikow::RozpocznijWywolanie(const TPostepPrzesylacza& p_PostepPr
         ;
 }
 
-QString TPrzesylaczPlikow::PobierzZLustrem(const QString& p_Zrodlo,
-                                           const std::function<QString(const QString&)>& p_Przeslij)
+TPrzesylaczPlikow::TWynik
+TPrzesylaczPlikow::PobierzZLustrem(const QString& p_Zrodlo,
+                                   const std::function<TWynik(const QString&)>& p_Przeslij)
 {
     QString Adres = p_Zrodlo;
     bool LustroNajpierw = false;
@@ -102,8 +138,8 @@ QString TPrzesylaczPlikow::PobierzZLustrem(const QString& p_Zrodlo,
         Adres = ZamienNaSerwerLustrzany(Adres);
         LustroNajpierw = true;
     }
-    const QString Wynik = p_Przeslij(Adres);
-    if (WynikOstateczny(Wynik))
+    const TWynik Wynik = p_Przeslij(Adres);
+    if (Wynik.Rodzaj != TRodzajWyniku::Blad)
         return Wynik;
     if (LustroNajpierw)
         return p_Przeslij(p_Zrodlo);
@@ -112,58 +148,66 @@ QString TPrzesylaczPlikow::PobierzZLustrem(const QString& p_Zrodlo,
     return Wynik;
 }
 
-QString TPrzesylaczPlikow::WykonajPrzeslanie(const QString& p_Zrodlo, const QString& p_Cel,
-                                             TWorkMode p_Kierunek, bool p_ObslugaKompresji,
-                                             const QString& p_Login, const QString& p_Haslo,
-                                             bool p_PobierzTylkoGdyNowszy)
+TPrzesylaczPlikow::TWynik TPrzesylaczPlikow::WykonajPrzeslanie(const QString& p_Zrodlo, const QString& p_Cel,
+                                                               TWorkMode p_Kierunek, bool p_ObslugaKompresji,
+                                                               const QString& p_Login, const QString& p_Haslo,
+                                                               bool p_PobierzTylkoGdyNowszy)
 {
     return ZPrzedrostkiemBledu([&] {
         if (BrakBibliotekSSL(true))
-            return KomunikatBrakuBibliotekSSL();
+            return TWynik{TRodzajWyniku::BrakBibliotekSSL, KomunikatBrakuBibliotekSSL()};
         const auto Uruchom = [&](TWatekPrzesylacza& p_Watek) {
             p_Watek.PrzeslijPlik(p_Zrodlo, p_Cel, p_Kierunek, p_ObslugaKompresji, p_Login, p_Haslo,
                                  p_PobierzTylkoGdyNowszy);
         };
-        const auto Ocen = [&](const TDaneStatusu& p_Koniec, const QString& p_TrescWyjatku) {
-            if (FStatus != TStatusPrzesylacza::swPrzerwany &&
-                p_Koniec.StatusPrzesylacza == TStatusPrzesylacza::swKoniecSukces)
-                return QString();
-            // No half of a list stays behind: every destination goes, also
-            // files an only-if-newer download left untouched.
-            if (p_Kierunek == TWorkMode::wmRead)
-                UsunPliki(p_Cel);
+        const auto Ocen = [&](TWatekPrzesylacza& p_Watek) {
+            // The bodies of a list download wait beside their targets: they
+            // replace them only now, and only when everything succeeded.
+            const std::vector<TPlikPobrany> Pobrane = p_Watek.ZabierzPlikiPobrane();
             const bool Przerwany = FStatus == TStatusPrzesylacza::swPrzerwany ||
-                                   p_Koniec.StatusPrzesylacza == TStatusPrzesylacza::swPrzerwany;
-            return Przerwany ? TekstPrzerwanoPobieranie() : p_TrescWyjatku;
+                                   p_Watek.DaneStatusu().StatusPrzesylacza == TStatusPrzesylacza::swPrzerwany;
+            if (!Przerwany && p_Watek.DaneStatusu().StatusPrzesylacza == TStatusPrzesylacza::swKoniecSukces) {
+                const QString Blad = ZastapPliki(Pobrane);
+                if (Blad.isEmpty())
+                    return TWynik{};
+                return TWynik{TRodzajWyniku::Blad, DodajWskazowke(Blad, GlobalneUstawieniaProxy())};
+            }
+            UsunTymczasowe(Pobrane);
+            if (Przerwany)
+                return TWynik{TRodzajWyniku::Przerwano, TekstPrzerwanoPobieranie()};
+            return TWynik{TRodzajWyniku::Blad, p_Watek.TrescWyjatku()};
         };
         return Przeprowadz(Uruchom, Ocen);
     });
 }
 
-QString TPrzesylaczPlikow::WykonajPrzeslanieStrumienia(const QString& p_Zrodlo, TStream& p_Strumien,
-                                                       bool p_ObslugaKompresji, const QString& p_Login,
-                                                       const QString& p_Haslo)
+TPrzesylaczPlikow::TWynik
+TPrzesylaczPlikow::WykonajPrzeslanieStrumienia(const QString& p_Zrodlo, TStream& p_Strumien,
+                                               qint64 p_Poczatek, bool p_ObslugaKompresji,
+                                               const QString& p_Login, const QString& p_Haslo)
 {
     return ZPrzedrostkiemBledu([&] {
         if (BrakBibliotekSSL(true))
-            return KomunikatBrakuBibliotekSSL();
+            return TWynik{TRodzajWyniku::BrakBibliotekSSL, KomunikatBrakuBibliotekSSL()};
         const auto Uruchom = [&](TWatekPrzesylacza& p_Watek) {
+            // A mirror attempt starts where the caller's stream stood.
+            p_Strumien.SetPosition(p_Poczatek);
             p_Watek.PrzeslijStrumien(p_Zrodlo, p_Strumien, TWorkMode::wmRead, p_ObslugaKompresji, p_Login,
                                      p_Haslo);
         };
-        const auto Ocen = [&](const TDaneStatusu& p_Koniec, const QString& p_TrescWyjatku) {
-            if (FStatus == TStatusPrzesylacza::swPrzerwany ||
-                p_Koniec.StatusPrzesylacza == TStatusPrzesylacza::swPrzerwany)
-                return TekstPrzerwanoPobieranie();
-            if (p_Koniec.StatusPrzesylacza == TStatusPrzesylacza::swKoniecSukces)
-                return QString();
-            return p_TrescWyjatku;
+        const auto Ocen = [&](TWatekPrzesylacza& p_Watek) {
+            const TStatusPrzesylacza Koniec = p_Watek.DaneStatusu().StatusPrzesylacza;
+            if (FStatus == TStatusPrzesylacza::swPrzerwany || Koniec == TStatusPrzesylacza::swPrzerwany)
+                return TWynik{TRodzajWyniku::Przerwano, TekstPrzerwanoPobieranie()};
+            if (Koniec == TStatusPrzesylacza::swKoniecSukces)
+                return TWynik{};
+            return TWynik{TRodzajWyniku::Blad, p_Watek.TrescWyjatku()};
         };
         return Przeprowadz(Uruchom, Ocen);
     });
 }
 
-QString TPrzesylaczPlikow::Przeprowadz(const TUruchomienie& p_Uruchom, const TOcena& p_Ocen)
+TPrzesylaczPlikow::TWynik TPrzesylaczPlikow::Przeprowadz(const TUruchomienie& p_Uruchom, const TOcena& p_Ocen)
 {
     TWatekPrzesylacza Watek(UstawieniaProxy, FSemafor);
     FWatekPrzesylacza = &Watek;
@@ -195,17 +239,15 @@ QString TPrzesylaczPlikow::Przeprowadz(const TUruchomienie& p_Uruchom, const TOc
                 break;
         }
     } catch (...) {
-        // The callback failed: the worker must not outlive this call, and a
-        // failed download leaves none of its files behind.
+        // The callback failed: the worker must not outlive this call, and
+        // its bodies go with it (the worker's end removes what is left).
         Watek.PrzerwijPrzesylanie();
-        if (Uruchomiony) {
+        if (Uruchomiony)
             Watek.wait();
-            p_Ocen(Watek.DaneStatusu(), Watek.TrescWyjatku());
-        }
         throw;
     }
     Watek.wait();
-    const QString Wynik = p_Ocen(Watek.DaneStatusu(), Watek.TrescWyjatku());
+    const TWynik Wynik = p_Ocen(Watek);
     ZglosPostep();
     return Wynik;
 }

@@ -8,16 +8,21 @@
 #include "KWFunkcje/UstawieniaPolaczenia.h"
 #include "platforma/KWStringList.h"
 #include "platforma/Strumienie.h"
+#include "platforma/TekstWyjatku.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <openssl/crypto.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <chrono>
+#include <utility>
 
 namespace kw {
 
@@ -59,6 +64,44 @@ QString MinutaLokalna(const QDateTime& p_Czas)
     return p_Czas.toLocalTime().toString(QStringLiteral("yyyyMMddHHmm"));
 }
 
+// The file a download replaces: a link to an existing file keeps pointing
+// there and the file behind it is replaced, as writing through the link did.
+QString PlikDocelowy(const QString& p_Cel)
+{
+    const QFileInfo Cel(p_Cel);
+    const QString Wskazany = Cel.isSymLink() ? Cel.canonicalFilePath() : QString();
+    return Wskazany.isEmpty() ? p_Cel : Wskazany;
+}
+
+// A new file beside p_Cel for its body: same directory (so putting it in
+// place is one rename), a name nobody else uses, created exclusively without
+// following a link. Errors name the target, which is what the user chose.
+std::unique_ptr<TFileStream> UtworzPlikTymczasowy(const QString& p_Cel, QString& p_Tymczasowy)
+{
+    const QFileInfo Cel(p_Cel);
+    // A directory in the target's place would only fail when the list is put in place.
+    if (Cel.isDir())
+        throw EFCreateError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(p_Cel, SysErrorMessage(EISDIR)));
+    constexpr int LiczbaProb = 100;
+    for (int Proba = 0;; ++Proba) {
+        p_Tymczasowy =
+            Cel.dir().filePath(QStringLiteral(".%1.%2.pobierany")
+                                   .arg(Cel.fileName())
+                                   .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        try {
+            return std::make_unique<TFileStream>(p_Tymczasowy, TFileStream::fmCreateNew);
+        } catch (EFCreateError& Blad) {
+            // A name already taken (by a file or a link) is tried again with another.
+            const QFileInfo Zajety(p_Tymczasowy);
+            if ((Zajety.exists() || Zajety.isSymLink()) && Proba < LiczbaProb)
+                continue;
+            Blad.SetMessage(QString(Blad.Message()).replace(p_Tymczasowy, p_Cel));
+            throw;
+        }
+    }
+}
+
 } // namespace
 
 TWatekPrzesylacza::TWatekPrzesylacza(const TUstawieniaProxy& UstawieniaProxy, QSemaphore& Semafor)
@@ -70,6 +113,7 @@ TWatekPrzesylacza::~TWatekPrzesylacza()
     // The owner waits for the end; this only guards against freeing a running thread.
     PrzerwijPrzesylanie();
     wait();
+    UsunPlikiTymczasowe();
 }
 
 void TWatekPrzesylacza::PrzeslijPlik(const QString& p_Zrodlo, const QString& p_Cel, TWorkMode p_WorkMode,
@@ -110,7 +154,7 @@ void TWatekPrzesylacza::Rozpocznij(TWorkMode p_WorkMode, bool p_ObslugaKompresji
     // A thread that could not be created never releases the semaphore: the
     // owner would wait for ever.
     if (!isRunning() && !isFinished())
-        throw KWException(QStringLiteral("Nie można uruchomić wątku przesyłania pliku."));
+        throw KWException(TekstNieMoznaUruchomicWatku());
 }
 
 void TWatekPrzesylacza::PrzerwijPrzesylanie()
@@ -130,6 +174,17 @@ QString TWatekPrzesylacza::TrescWyjatku() const
     return FTrescWyjatku;
 }
 
+std::vector<TPlikPobrany> TWatekPrzesylacza::ZabierzPlikiPobrane()
+{
+    return std::exchange(FPlikiPobrane, {});
+}
+
+void TWatekPrzesylacza::UsunPlikiTymczasowe()
+{
+    for (const TPlikPobrany& Plik : std::exchange(FPlikiPobrane, {}))
+        QFile::remove(Plik.Tymczasowy);
+}
+
 void TWatekPrzesylacza::run()
 {
     try {
@@ -138,10 +193,8 @@ void TWatekPrzesylacza::run()
             UstawStan(TStatusPrzesylacza::swKoniecSukces);
         } catch (const Exception& Blad) {
             ObsluzBlad(Blad);
-        } catch (const std::exception& Blad) {
-            ObsluzBlad(KWException(QString::fromLocal8Bit(Blad.what())));
         } catch (...) {
-            ObsluzBlad(KWException(QString()));
+            ObsluzBlad(KWException(TekstBiezacegoWyjatku()));
         }
         // Outside the lock: closing the connections still reports through the events.
         FDHTTP.reset();
@@ -162,6 +215,7 @@ void TWatekPrzesylacza::Wykonaj()
 {
     if (BrakBibliotekSSL(false))
         throw KWException(KomunikatBrakuBibliotekSSL());
+    FPlikiPobrane.clear();
     FKompresja = FObslugaKompresji && KompresjaWlaczona();
     FDHTTP = std::make_unique<TKlientHttp>(static_cast<IZdarzeniaKlienta&>(*this), FPrzerwano);
     if (FStrumien != nullptr)
@@ -172,15 +226,17 @@ void TWatekPrzesylacza::Wykonaj()
 
 void TWatekPrzesylacza::PrzeslijStrumienCaly()
 {
-    FStrumien->SetPosition(0);
+    // A download goes where the owner put the stream; an upload sends it whole.
+    if (!Pobieranie())
+        FStrumien->SetPosition(0);
     {
         std::lock_guard Blokada(FSekcja);
         if (Pobieranie()) {
-            FDaneStatusu.Cel = QStringLiteral("do strumienia");
+            FDaneStatusu.Cel = TekstDoStrumienia();
             FDaneStatusu.Zrodlo = FZrodlo;
         } else {
             FDaneStatusu.Cel = FCel;
-            FDaneStatusu.Zrodlo = QStringLiteral("ze strumienia");
+            FDaneStatusu.Zrodlo = TekstZeStrumienia();
         }
         FDaneStatusu.StatusPrzesylacza = TStatusPrzesylacza::swInicjowany;
     }
@@ -214,34 +270,58 @@ void TWatekPrzesylacza::PrzeslijListe()
                     continue;
             }
         }
-        {
-            TFileStream Plik(Lokalny, Pobieranie() ? TFileStream::fmCreate
-                                                   : TFileStream::fmOpenRead | TFileStream::fmShareDenyWrite);
+        if (Pobieranie()) {
+            PobierzPozycje(Adres, Lokalny, TylkoNowsze);
+        } else {
+            TFileStream Plik(Lokalny, TFileStream::fmOpenRead | TFileStream::fmShareDenyWrite);
             UstawStan(TStatusPrzesylacza::swInicjowany);
             PrzeslijZWersjamiSSL(Adres, Plik);
         }
-        if (TylkoNowsze) {
-            if (FDHTTP->OstatniaZmiana() > 0)
-                UstawCzasModyfikacji(Lokalny, FDHTTP->OstatniaZmiana());
-            const QFileInfo Pobrany(Lokalny);
-            if (Pobrany.exists() && Pobrany.size() > 0)
-                DodajPobranyPlik(KluczPobranegoPliku(Adres, Lokalny, Pobrany.size(), Pobrany.lastModified()));
+    }
+}
+
+void TWatekPrzesylacza::PobierzPozycje(const QString& p_Adres, const QString& p_Cel, bool p_TylkoNowsze)
+{
+    TPlikPobrany Pozycja{p_Adres, p_Cel, PlikDocelowy(p_Cel), QString(), p_TylkoNowsze};
+    {
+        std::unique_ptr<TFileStream> Plik = UtworzPlikTymczasowy(Pozycja.Docelowy, Pozycja.Tymczasowy);
+        // Listed at once, so a failure from here on removes it.
+        FPlikiPobrane.push_back(Pozycja);
+        UstawStan(TStatusPrzesylacza::swInicjowany);
+        try {
+            PrzeslijZWersjamiSSL(p_Adres, *Plik);
+        } catch (const EWriteError&) {
+            const int Blad = Plik->LastError();
+            if (Blad == ENOSPC || Blad == EDQUOT)
+                throw EZapisPliku(TekstBrakMiejscaNaDysku(p_Cel));
+            throw EZapisPliku(TekstBladZapisuPliku(p_Cel, SysErrorMessage(Blad)));
         }
     }
+    if (p_TylkoNowsze && FDHTTP->OstatniaZmiana() > 0)
+        UstawCzasModyfikacji(Pozycja.Tymczasowy, FDHTTP->OstatniaZmiana());
 }
 
 void TWatekPrzesylacza::PrzeslijZWersjamiSSL(const QString& p_Adres, TStream& p_Strumien)
 {
     const qint64 Poczatek = p_Strumien.Position();
+    TPrzyczynaTLS Przyczyna = TPrzyczynaTLS::Nieznana;
     for (std::size_t Indeks = FIndeksWersjiSSL; Indeks < WersjeSSL.size(); ++Indeks) {
+        // Nothing of an earlier attempt stays past a shorter body.
+        if (Pobieranie())
+            p_Strumien.SetSize(Poczatek);
         p_Strumien.SetPosition(Poczatek);
         PrzygotujKlienta(WersjeSSL[Indeks]);
-        if (WykonajZadanie(p_Adres, p_Strumien)) {
+        try {
+            WykonajZadanie(p_Adres, p_Strumien);
             FIndeksWersjiSSL = Indeks;
             return;
+        } catch (const ESSLConnectError& Blad) {
+            // The first real refusal says why; the methods after it only repeat it.
+            if (Przyczyna == TPrzyczynaTLS::Nieznana)
+                Przyczyna = Blad.Przyczyna();
         }
     }
-    throw KWException(TekstBrakWersjiSSL());
+    throw EBrakWersjiSSL(TekstBrakWersjiSSL(), Przyczyna);
 }
 
 void TWatekPrzesylacza::PrzygotujKlienta(TWersjaSSL p_WersjaSSL)
@@ -265,23 +345,17 @@ void TWatekPrzesylacza::PrzygotujKlienta(TWersjaSSL p_WersjaSSL)
     Konfiguracja.CzasNaPolaczenie = CzasOczekiwaniaNaPolaczenie();
     Konfiguracja.CzasNaDane = CzasOczekiwaniaNaDane();
     Konfiguracja.PlikCA = PlikCA();
+    Konfiguracja.LimitPamieci = LimitPobieraniaDoPamieci();
     FDHTTP->Przygotuj(Konfiguracja);
 }
 
-bool TWatekPrzesylacza::WykonajZadanie(const QString& p_Adres, TStream& p_Strumien)
+void TWatekPrzesylacza::WykonajZadanie(const QString& p_Adres, TStream& p_Strumien)
 {
     SprawdzPrzerwanie();
-    try {
-        if (Pobieranie())
-            FDHTTP->Pobierz(p_Adres, p_Strumien);
-        else
-            FDHTTP->Wyslij(p_Adres, p_Strumien);
-        return true;
-    } catch (const Exception& Blad) {
-        if (Blad.Message().startsWith(QLatin1String(SSLConnectPrzedrostek)))
-            return false;
-        throw;
-    }
+    if (Pobieranie())
+        FDHTTP->Pobierz(p_Adres, p_Strumien);
+    else
+        FDHTTP->Wyslij(p_Adres, p_Strumien);
 }
 
 bool TWatekPrzesylacza::PlikNaSerwerzeNowszy(const QString& p_Adres, qint64 p_Rozmiar,
@@ -310,12 +384,8 @@ void TWatekPrzesylacza::ObsluzBlad(const Exception& p_Blad)
     const auto* Protokol = dynamic_cast<const EHttpProtocol*>(&p_Blad);
     const int KodHttp = Protokol != nullptr ? Protokol->Kod() : FDHTTP ? FDHTTP->KodOdpowiedzi() : 0;
     const QString Tekst = TekstBleduPrzesylania(p_Blad, KodHttp);
-
-    if (FStrumien == nullptr && Pobieranie() && !Tekst.toLower().contains(u"cannot create file")) {
-        const QString Cel = DaneStatusu().Cel;
-        if (!Cel.isEmpty())
-            QFile::remove(Cel);
-    }
+    // The targets were never touched: only the bodies of this call go.
+    UsunPlikiTymczasowe();
     const QString Pelny = DodajWskazowke(Tekst, GlobalneUstawieniaProxy());
     std::lock_guard Blokada(FSekcja);
     FTrescWyjatku = Pelny;

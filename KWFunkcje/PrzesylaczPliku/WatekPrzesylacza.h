@@ -7,6 +7,11 @@
 // abort from its own thread (PrzerwijPrzesylanie); everything else of a running
 // worker belongs to the worker's thread. The owner waits for the thread to end
 // before it reads TrescWyjatku or frees the object.
+//
+// A list download writes each body into a temporary file beside its target
+// and never touches the target itself: on success the owner takes the
+// temporaries (ZabierzPlikiPobrane) and puts them in place; on failure the
+// worker has removed them already, and the destructor removes any left.
 #pragma once
 
 #include "KWFunkcje/PrzesylaczPliku.h"
@@ -20,8 +25,19 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace kw {
+
+// One item of a list download that succeeded, waiting in its temporary file.
+struct TPlikPobrany
+{
+    QString Adres;
+    QString Cel;                 // as the caller named it
+    QString Docelowy;            // the file the rename replaces: Cel, or the file its link points to
+    QString Tymczasowy;          // beside Docelowy
+    bool TylkoGdyNowszy = false; // its key goes to PobranePliki once in place
+};
 
 class TWatekPrzesylacza : public QThread, private IZdarzeniaKlienta
 {
@@ -36,6 +52,8 @@ public:
                       bool p_ObslugaKompresji, const QString& p_Login, const QString& p_Haslo,
                       bool p_PobierzTylkoGdyNowszy);
     // One address and a stream the caller owns and keeps alive until the end.
+    // A download writes from the stream's position, cut back to it before
+    // every attempt.
     void PrzeslijStrumien(const QString& p_Zrodlo, TStream& p_Strumien, TWorkMode p_WorkMode,
                           bool p_ObslugaKompresji, const QString& p_Login, const QString& p_Haslo);
     // Sticky: the running request stops at its next callback, and no further
@@ -45,6 +63,9 @@ public:
     TDaneStatusu DaneStatusu() const;
     // The Polish error text, with its hint, when the transfer ended in swBlad.
     QString TrescWyjatku() const;
+    // After the thread ended: hands over the temporaries of a list download
+    // that succeeded (empty otherwise).
+    std::vector<TPlikPobrany> ZabierzPlikiPobrane();
 
 protected:
     void run() override;
@@ -55,12 +76,14 @@ private:
     void Wykonaj();
     void PrzeslijStrumienCaly();
     void PrzeslijListe();
+    void PobierzPozycje(const QString& p_Adres, const QString& p_Cel, bool p_TylkoNowsze);
+    void UsunPlikiTymczasowe();
     // One item through the TLS method list, starting at the method that last
     // worked; raises the SSL text when no method connects.
     void PrzeslijZWersjamiSSL(const QString& p_Adres, TStream& p_Strumien);
     void PrzygotujKlienta(TWersjaSSL p_WersjaSSL);
-    // One attempt; false when the TLS connection could not be made.
-    bool WykonajZadanie(const QString& p_Adres, TStream& p_Strumien);
+    // One attempt; raises ESSLConnectError when the TLS connection could not be made.
+    void WykonajZadanie(const QString& p_Adres, TStream& p_Strumien);
     bool PlikNaSerwerzeNowszy(const QString& p_Adres, qint64 p_Rozmiar, const QDateTime& p_CzasModyfikacji);
     void ObsluzBlad(const Exception& p_Blad);
     void SprawdzPrzerwanie() const;
@@ -99,6 +122,7 @@ private:
     bool FKompresja = false;
     // The TLS method of the last success; later items start there.
     std::size_t FIndeksWersjiSSL = 0;
+    std::vector<TPlikPobrany> FPlikiPobrane;
 };
 
 } // namespace kw

@@ -153,7 +153,7 @@ TEST_F(TPrzesylanie, PrzekierowanieTylkoNaHttpIHttps)
 
 // --- failures --------------------------------------------------------------------------
 
-TEST_F(TPrzesylanie, BledyDajaJedenTekstZeWskazowkaIUsuwajaPlik)
+TEST_F(TPrzesylanie, BledyDajaJedenTekstZeWskazowkaIZostawiajaPlik)
 {
     SerwerHttps Serwer;
     OdpowiedzTestowa Blad500;
@@ -202,7 +202,10 @@ TEST_F(TPrzesylanie, BledyDajaJedenTekstZeWskazowkaIUsuwajaPlik)
             EXPECT_GT(Wynik.size(), Ponow.size()) << Wynik.toStdString();
             EXPECT_FALSE(Wynik.startsWith(CzasPrzesylania) || Wynik.startsWith(CzasPolaczenia));
         }
-        EXPECT_FALSE(QFileInfo::exists(Cel)) << "a failed download leaves no file";
+        EXPECT_EQ(Czytaj(Cel), "poprzednia zawartosc") << "a failed download keeps the file that was there";
+        EXPECT_EQ(QDir(FKatalog.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"cel.bin"})
+            << "and leaves no body behind";
 
         TMemoryStream Strumien;
         const QString WynikStrumienia = PobierzDoPamieci(P.Adres, Strumien);
@@ -237,21 +240,67 @@ TEST_F(TPrzesylanie, ListyRoznejDlugosciIBlednyPlikDocelowy)
     const QString Wynik = PobierzPlikZSieci(Serwer.Adres("/a"), Niemozliwy, {}, {}, {}, false, true);
     EXPECT_TRUE(Wynik.startsWith("Cannot create file \"" + Niemozliwy + "\".")) << Wynik.toStdString();
     EXPECT_TRUE(Wynik.endsWith(Ponow));
+
+    // A directory in the target's place fails before any request.
+    Serwer.WyczyscZadania();
+    ASSERT_TRUE(QDir(FKatalog.path()).mkdir("katalog"));
+    const QString Katalog = Plik("katalog");
+    const QString WynikKatalogu = PobierzPlikZSieci(Serwer.Adres("/a"), Katalog, {}, {}, {}, false, true);
+    EXPECT_TRUE(WynikKatalogu.startsWith("Cannot create file \"" + Katalog + "\"."))
+        << WynikKatalogu.toStdString();
+    EXPECT_TRUE(QFileInfo(Katalog).isDir());
+    EXPECT_TRUE(Serwer.Zadania().isEmpty());
 }
 
-TEST_F(TPrzesylanie, PoNieudanejLiscieZadenPlikNieZostaje)
+// Issue 7: a failed list used to delete every listed file, good old copies
+// included. Now the targets change only when the whole list succeeded.
+TEST_F(TPrzesylanie, NieudanaListaZostawiaPlikiJakByly)
 {
     SerwerHttps Serwer;
     Serwer.Ustaw("/1", Tresc("jeden"));
+    OdpowiedzTestowa Aktualny = Tresc("aktualny");
+    Aktualny.OstatniaZmiana = 1700000000;
+    Serwer.Ustaw("/aktualny", Aktualny);
     const QString Pierwszy = Plik("1.txt");
     const QString Drugi = Plik("2.txt");
+    const QString Trzeci = Plik("3.txt");
     Zapisz(Pierwszy, "stary 1");
     Zapisz(Drugi, "stary 2");
-    EXPECT_EQ(PobierzPlikZSieci(Serwer.Adres("/1") + "\n" + Serwer.Adres("/2"), Pierwszy + "\n" + Drugi, {},
-                                {}, {}, false, true),
-              NieZnaleziono + Ponow);
-    EXPECT_FALSE(QFileInfo::exists(Pierwszy));
-    EXPECT_FALSE(QFileInfo::exists(Drugi));
+    Zapisz(Trzeci, "aktualny");
+    const QDateTime Czas = QDateTime::fromSecsSinceEpoch(1700000000);
+    {
+        QFile Plik(Trzeci);
+        ASSERT_TRUE(Plik.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(Plik.setFileTime(Czas, QFileDevice::FileModificationTime));
+    }
+    // Item 1 arrives, item 2 (only-if-newer) is current and skipped, item 3 fails.
+    EXPECT_EQ(
+        PobierzPlikZSieci(Serwer.Adres("/1") + "\n" + Serwer.Adres("/aktualny") + "\n" + Serwer.Adres("/2"),
+                          Pierwszy + "\n" + Trzeci + "\n" + Drugi, {}, {}, {}, true, true),
+        NieZnaleziono + Ponow);
+    EXPECT_EQ(Czytaj(Pierwszy), "stary 1");
+    EXPECT_EQ(Czytaj(Drugi), "stary 2");
+    EXPECT_EQ(Czytaj(Trzeci), "aktualny");
+    EXPECT_EQ(QFileInfo(Trzeci).lastModified(), Czas);
+    EXPECT_EQ(QDir(FKatalog.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"1.txt", "2.txt", "3.txt"}))
+        << "no temporary file stays behind";
+
+    // An abort from the callback after the first body keeps them too.
+    OdpowiedzTestowa Wolny;
+    Wolny.Rozmiar = 400000;
+    Wolny.BajtowNaSekunde = 100000;
+    Serwer.Ustaw("/wolny", Wolny);
+    int Wywolania = 0;
+    EXPECT_EQ(PobierzPlikZSieci(
+                  Serwer.Adres("/1") + "\n" + Serwer.Adres("/wolny"), Pierwszy + "\n" + Drugi,
+                  [&](const TDaneStatusu&, bool& p_Przerwij) { p_Przerwij = ++Wywolania >= 3; }, {}, {},
+                  false, true),
+              "przerwano pobieranie");
+    EXPECT_EQ(Czytaj(Pierwszy), "stary 1");
+    EXPECT_EQ(Czytaj(Drugi), "stary 2");
+    EXPECT_EQ(QDir(FKatalog.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+              3);
 
     // Blank lines are skipped; both files of a good list arrive.
     Serwer.Ustaw("/2", Tresc("dwa"));
@@ -260,18 +309,28 @@ TEST_F(TPrzesylanie, PoNieudanejLiscieZadenPlikNieZostaje)
               "");
     EXPECT_EQ(Czytaj(Pierwszy), "jeden");
     EXPECT_EQ(Czytaj(Drugi), "dwa");
+    EXPECT_EQ(QDir(FKatalog.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+              3);
 }
 
 // --- TLS -------------------------------------------------------------------------------
 
-TEST_F(TPrzesylanie, OdrzucaNiezaufanyCertyfikatICudzaNazweHosta)
+// Issue 7: the method list's text now says on its next line why TLS failed.
+TEST_F(TPrzesylanie, OdrzucaZlyCertyfikatIPodajePrzyczyne)
 {
-    for (const RodzajCertyfikatu Rodzaj :
-         {RodzajCertyfikatu::Samopodpisany, RodzajCertyfikatu::ZlaNazwaHosta}) {
+    const std::pair<RodzajCertyfikatu, QString> Przypadki[] = {
+        {RodzajCertyfikatu::Samopodpisany,
+         "Przyczyna: certyfikat serwera nie pochodzi od zaufanego urzędu certyfikacji."},
+        {RodzajCertyfikatu::ZlaNazwaHosta,
+         "Przyczyna: certyfikat serwera wystawiono dla innej nazwy niż adres serwera."},
+        {RodzajCertyfikatu::Wygasly, "Przyczyna: certyfikat serwera wygasł lub nie jest jeszcze ważny."},
+    };
+    for (const auto& [Rodzaj, Przyczyna] : Przypadki) {
+        SCOPED_TRACE(Przyczyna.toStdString());
         SerwerHttps Serwer(Rodzaj);
         Serwer.Ustaw("/plik", Tresc("tajne"));
         TMemoryStream Strumien;
-        EXPECT_EQ(PobierzDoPamieci(Serwer.Adres("/plik"), Strumien), BrakSSL + Ponow);
+        EXPECT_EQ(PobierzDoPamieci(Serwer.Adres("/plik"), Strumien), BrakSSL + "\r" + Przyczyna + Ponow);
         EXPECT_TRUE(Serwer.Zadania().isEmpty());
         EXPECT_EQ(Strumien.Size(), 0);
     }
@@ -522,14 +581,17 @@ TEST_F(TPrzesylanie, TrybOfflineBezDostepuDoSieci)
     EXPECT_TRUE(Serwer.Zadania().isEmpty());
     UstawTrybOffline(false);
 
-    // Online the stream is left at 0, after success and after failure alike.
+    // Online the body goes where the caller put the stream, cut back to
+    // there (issue 7), and the stream is left at 0, after success and after
+    // failure alike.
     EXPECT_EQ(PobierzDoStrumienia(Serwer.Adres("/a"), Strumien, {}, {}, {}, true, 0), "");
     EXPECT_EQ(Strumien.Position(), 0);
-    EXPECT_EQ(Strumien.Bytes(), "a2345");
+    EXPECT_EQ(Strumien.Bytes(), "12345a");
     Strumien.SetPosition(3);
     EXPECT_EQ(PobierzDoStrumienia(Serwer.Adres("/brak"), Strumien, {}, {}, {}, true, 0),
               NieZnaleziono + Ponow);
     EXPECT_EQ(Strumien.Position(), 0);
+    EXPECT_EQ(Strumien.Bytes(), "123");
 }
 
 TEST_F(TPrzesylanie, PostepCoSekundeOdInicjacjiDoSukcesu)
@@ -576,14 +638,14 @@ TEST_F(TPrzesylanie, PrzerwanieZWywolaniaZwrotnego)
     UstawCzasOczekiwaniaNaDane(5000);
     const QString Cel = Plik("przerwany.bin");
 
-    // Aborted at the first call: no request at all, the destination is gone.
+    // Aborted at the first call: no request at all, the destination stays.
     Zapisz(Cel, "stary");
     EXPECT_EQ(PobierzPlikZSieci(
                   Serwer.Adres("/wolna"), Cel,
                   [](const TDaneStatusu&, bool& p_Przerwij) { p_Przerwij = true; }, {}, {}, false, true),
               "przerwano pobieranie");
     EXPECT_TRUE(Serwer.Zadania().isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(Cel));
+    EXPECT_EQ(Czytaj(Cel), "stary");
 
     // Aborted while the body flows (the whole body would take minutes); an
     // address on the web-server host is not retried on the mirror.
@@ -661,13 +723,13 @@ TEST_F(TPrzesylanie, WyjatkiPozaWatkiemZPrzedrostkiem)
               }),
               "błąd przesyłania pliku:\rawaria okna");
 
-    // The callback fails while the second file of a list flows: the first,
-    // already complete, goes as well.
+    // The callback fails while the second file of a list flows: neither
+    // file appears, not even the first, already complete.
     const QString Pierwszy = Plik("1.bin");
     const QString Drugi = Plik("2.bin");
     const QString Wolny = Serwer.Adres("/wolna");
     EXPECT_EQ(Komunikat([&] {
-                  PobierzPlikZSieci(
+                  (void)PobierzPlikZSieci(
                       Serwer.Adres("/a") + "\n" + Wolny, Pierwszy + "\n" + Drugi,
                       [&](const TDaneStatusu& p_Dane, bool&) {
                           if (p_Dane.Zrodlo == Wolny)

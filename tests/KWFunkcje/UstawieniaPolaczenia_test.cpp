@@ -65,6 +65,9 @@ TEST(RozbierzAdresProxy, WybieraWpisHttpsAlboOstatniGoly)
         {{"https=h:1:2"}, "h", "1:2"},
         {{"http=a:80"}, "", ""},
         {{}, "", ""},
+        // Issue 7: an IPv6 address keeps its colons.
+        {{"https=[::1]:3128"}, "[::1]", "3128"},
+        {{"[fe80::1]"}, "[fe80::1]", ""},
     };
     for (const TPrzypadek& P : Przypadki) {
         QString Host = "stary";
@@ -100,10 +103,18 @@ TEST(OdczytajProxySystemowe, CzytaZmienneSrodowiska)
     const TPrzypadek Przypadki[] = {
         {{{"http_proxy", "http://a:80"}, {"https_proxy", "http://b:8443"}}, true, "b", "8443", "", "", 0},
         {{{"all_proxy", "c:3128"}}, true, "c", "3128", "", "", 0},
-        {{{"HTTPS_PROXY", "https://d:3129"}}, true, "d", "3129", "", "", 0},
+        // An https:// entry is a TLS proxy: the scheme stays for the client.
+        {{{"HTTPS_PROXY", "https://d:3129"}}, true, "https://d", "3129", "", "", 0},
+        {{{"https_proxy", "https://u:%C5%BC%20x@g"}}, true, "https://g", "443", "u", "ż x", 0},
         {{{"https_proxy", "http://jan:p%40ss@e:8080/"}}, true, "e", "8080", "jan", "p@ss", 0},
         {{{"ALL_PROXY", "socks5h://s:1081"}}, true, "s", "1081", "", "", 2},
         {{{"all_proxy", "socks4://t"}}, true, "t", "1080", "", "", 1},
+        // Issue 7: read as curl reads them: no scheme needed, a login is no
+        // port, IPv6 in brackets, curl's default port.
+        {{{"all_proxy", "jan:p%40ss@f:3128"}}, true, "f", "3128", "jan", "p@ss", 0},
+        {{{"https_proxy", "http://[::1]:3128"}}, true, "[::1]", "3128", "", "", 0},
+        {{{"all_proxy", "[::1]:3129"}}, true, "[::1]", "3129", "", "", 0},
+        {{{"https_proxy", "h"}}, true, "h", "1080", "", "", 0},
         // http_proxy alone names no proxy for HTTPS, as the system's list does.
         {{{"http_proxy", "http://a:80"}}, false, "", "", "", "", 0},
         {{{"HTTP_PROXY", "http://a:80"}, {"REQUEST_METHOD", "GET"}}, false, "", "", "", "", 0},
@@ -222,6 +233,22 @@ TEST(StartJednostki, HostyICertyfikatyZParametrow)
     EXPECT_FALSE(SerwerWWW().isEmpty());
     EXPECT_FALSE(SerwerAktualizacji().isEmpty());
     EXPECT_TRUE(PlikCA().isEmpty());
+}
+
+TEST(StartJednostki, LimitPobieraniaDoPamieciWMiB)
+{
+    const std::pair<QByteArray, qint64> Przypadki[] = {
+        {"", DomyslnyLimitPobieraniaDoPamieci},
+        {"LimitPobieraniaDoPamieci=5\r\n", 5 * 1048576},
+        {"LimitPobieraniaDoPamieci=0\r\n", DomyslnyLimitPobieraniaDoPamieci},
+        {"LimitPobieraniaDoPamieci=1,5\r\n", DomyslnyLimitPobieraniaDoPamieci},
+        {"LimitPobieraniaDoPamieci=4096\r\n", qint64{4096} * 1048576},
+    };
+    for (const auto& [Parametry, Limit] : Przypadki) {
+        const TSrodowiskoTestowe Srodowisko({}, Parametry);
+        EXPECT_EQ(LimitPobieraniaDoPamieci(), Limit) << Parametry.toStdString();
+    }
+    EXPECT_EQ(DomyslnyLimitPobieraniaDoPamieci, qint64{1} << 30);
 }
 
 struct TWywolanieOkna

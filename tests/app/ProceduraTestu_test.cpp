@@ -133,3 +133,24 @@ TEST_F(ProceduraTestu, BothFailAndBothAreStillTried)
     // Resource 1 is retried once on the mirror before resource 2 runs.
     EXPECT_EQ(Sciezki(aktualizacje), (QStringList{"/download" + Zasob1, Zasob2}));
 }
+
+// Issue 7: a resource past the memory ceiling ends its download with the
+// ceiling's text instead of filling the memory; the other still runs.
+TEST_F(ProceduraTestu, AResourcePastTheMemoryCeilingFailsWithItsText)
+{
+    SerwerHttps www;
+    SerwerHttps aktualizacje;
+    www.Ustaw(Zasob1, {.Rozmiar = 3 * 1048576});
+    aktualizacje.Ustaw("/download" + Zasob1, {.Rozmiar = 3 * 1048576}); // the mirror's copy
+    aktualizacje.Ustaw("/serwis/aktualizacje.php", {.Tresc = QByteArray("OK")});
+    UzyjSerwerow(www, aktualizacje);
+    UstawLimitPobieraniaDoPamieci(1048576);
+
+    const TWynikTestu wynik = WykonajTestPobierania();
+    UstawLimitPobieraniaDoPamieci(DomyslnyLimitPobieraniaDoPamieci);
+    EXPECT_EQ(wynik.Typ, TMsgDlgType::mtError);
+    EXPECT_TRUE(wynik.Tresc.startsWith(NaglowekBleduZasobu1() +
+                                       "zasób jest większy niż dopuszczalne 1 MB pobierania do pamięci"))
+        << wynik.Tresc.toStdString();
+    EXPECT_FALSE(wynik.Tresc.contains(NaglowekBleduZasobu2()));
+}

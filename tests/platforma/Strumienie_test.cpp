@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <limits>
 
 using namespace kw;
@@ -114,6 +115,20 @@ TEST(TFileStream, CreateOpenAndErrorTexts)
         EXPECT_EQ(e.Message(), QString("Cannot open file \"%1\". No such file or directory").arg(missing));
     }
     EXPECT_THROW(TFileStream(dir.path(), TFileStream::fmOpenRead), EFOpenError);
+}
+
+// A full disk must be told apart from other write errors.
+TEST(TFileStream, LastErrorTellsAFullDisk)
+{
+    TFileStream full("/dev/full", TFileStream::fmOpenWrite);
+    EXPECT_EQ(full.LastError(), 0);
+    EXPECT_THROW(full.WriteBuffer(QByteArray("x")), EWriteError);
+    EXPECT_EQ(full.LastError(), ENOSPC);
+
+    QTemporaryDir dir;
+    TFileStream file(dir.filePath("plik.bin"), TFileStream::fmCreate);
+    file.WriteBuffer(QByteArray("abc"));
+    EXPECT_EQ(file.LastError(), 0);
 }
 
 TEST(TMemoryStream, FilesRoundTripAndFailedSaveKeepsOldFile)

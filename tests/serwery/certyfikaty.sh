@@ -5,6 +5,7 @@
 #   serwer.pem, serwer.key      127.0.0.1 and localhost, signed by the CA
 #   zla-nazwa.pem, zla-nazwa.key  signed by the CA for a host nobody connects to
 #   samopodpisany.pem, samopodpisany.key  127.0.0.1 and localhost, self-signed
+#   wygasly.pem, wygasly.key    127.0.0.1 and localhost, signed by the CA, expired
 # EC P-256 keys keep this fast; nothing here is ever used outside a test run.
 set -eu
 
@@ -19,13 +20,13 @@ klucz() {
     openssl genpkey -algorithm EC -pkeyopt ec_paramgen_curve:P-256 -out "$1" 2>/dev/null
 }
 
-# $1 name, $2 subjectAltName
+# $1 name, $2 subjectAltName, $3 days valid (default 2; -1 makes it expired)
 podpisany_przez_ca() {
     klucz "$1.key"
     openssl req -new -key "$1.key" -subj "/CN=$1" -out "$1.csr"
     printf 'subjectAltName=%s\nbasicConstraints=critical,CA:FALSE\nkeyUsage=critical,digitalSignature\nextendedKeyUsage=serverAuth\n' "$2" >"$1.ext"
     openssl x509 -req -in "$1.csr" -CA ca.pem -CAkey ca.key -CAcreateserial \
-        -days 2 -sha256 -extfile "$1.ext" -out "$1.pem" 2>/dev/null
+        -days "${3:-2}" -sha256 -extfile "$1.ext" -out "$1.pem" 2>/dev/null
     rm -f "$1.csr" "$1.ext"
 }
 
@@ -36,6 +37,7 @@ openssl req -new -x509 -key ca.key -subj "/CN=Testowe CA" -days 2 -sha256 \
 
 podpisany_przez_ca serwer "IP:127.0.0.1,DNS:localhost"
 podpisany_przez_ca zla-nazwa "DNS:zla-nazwa.invalid"
+podpisany_przez_ca wygasly "IP:127.0.0.1,DNS:localhost" -1
 
 klucz samopodpisany.key
 openssl req -new -x509 -key samopodpisany.key -subj "/CN=localhost" -days 2 -sha256 \

@@ -145,6 +145,8 @@ QString NazwaPliku(RodzajCertyfikatu Rodzaj)
         return QStringLiteral("zla-nazwa");
     case RodzajCertyfikatu::Samopodpisany:
         return QStringLiteral("samopodpisany");
+    case RodzajCertyfikatu::Wygasly:
+        return QStringLiteral("wygasly");
     }
     return {};
 }
@@ -531,6 +533,24 @@ QList<UzgadnianieTls> SerwerHttps::Uzgadnianie() const
         Lista.append(Uzgadnianie);
     }
     return Lista;
+}
+
+// ---------------------------------------------------------------------------
+
+FrontTls::FrontTls(quint16 PortCelu, RodzajCertyfikatu Rodzaj)
+{
+    const CertyfikatyTestowe& Certyfikaty = CertyfikatyTestowe::Wspolne();
+    Uruchom("TLS front", ZnajdzProgram("python3", "python3"),
+            {"-B", PlikSerwerow("front_tls.py"), "--folder", Katalog(), "--cert",
+             Certyfikaty.Certyfikat(Rodzaj), "--key", Certyfikaty.Klucz(Rodzaj), "--cel",
+             QString::number(PortCelu)});
+    FPort = CzekajNaWypisanyPort();
+}
+
+QStringList FrontTls::Polaczenia() const
+{
+    const QString Tresc = QString::fromLatin1(CzytajPlik(QDir(Katalog()).filePath("polaczenia.log")));
+    return Tresc.split(u'\n', Qt::SkipEmptyParts);
 }
 
 // ---------------------------------------------------------------------------

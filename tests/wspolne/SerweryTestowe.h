@@ -37,6 +37,7 @@ enum class RodzajCertyfikatu
     Poprawny,      // 127.0.0.1 and localhost, signed by the test CA
     ZlaNazwaHosta, // signed by the test CA for another host name
     Samopodpisany, // 127.0.0.1 and localhost, signed by nobody
+    Wygasly,       // 127.0.0.1 and localhost, signed by the test CA, expired
 };
 
 // The test CA and server certificates, made once per test process.
@@ -218,6 +219,16 @@ public:
 
 private:
     QList<WpisSquid> CzytajDziennik() const;
+};
+
+// A TLS front for a plain server on 127.0.0.1:PortCelu (squid: a TLS proxy).
+// Only connections whose TLS handshake succeeded reach the target.
+class FrontTls : public ProcesSerwera
+{
+public:
+    explicit FrontTls(quint16 PortCelu, RodzajCertyfikatu Rodzaj = RodzajCertyfikatu::Poprawny);
+    // One line per connection: "tls", or "odrzucone ..." for a failed handshake.
+    QStringList Polaczenia() const;
 };
 
 // dante as a SOCKS 4 and SOCKS 5 proxy without login.
