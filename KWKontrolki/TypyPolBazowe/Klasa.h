@@ -217,6 +217,8 @@ public:
     std::span<const TDeklaracjaPola> WlasneWlasciwosci() const noexcept { return FWlasneWlasciwosci; }
     // sizeof an instance.
     std::size_t RozmiarInstancji() const noexcept { return FRozmiarInstancji; }
+    // TObiektBazowy or a descendant (asked often: a flag, not a walk).
+    bool JestKlasaObiektu() const noexcept { return FKlasaObiektu; }
 
 protected:
     TKlasaPola(const char* p_Nazwa, const char* p_Modul, const TKlasa* p_Rodzic) noexcept
@@ -227,6 +229,7 @@ private:
     template <class> friend class TKlasaImpl;
     std::span<const TDeklaracjaPola> FWlasneWlasciwosci;
     std::size_t FRozmiarInstancji = 0;
+    bool FKlasaObiektu = false;
 };
 
 // Turns the metaclass type of a class into the singleton of that class: the
@@ -237,6 +240,7 @@ public:
     TKlasaImpl(const char* p_Nazwa, const char* p_Modul) : T::Meta(p_Nazwa, p_Modul, Rodzic())
     {
         this->FRozmiarInstancji = sizeof(T);
+        this->FKlasaObiektu = std::is_base_of_v<TObiektBazowy, T>;
         if constexpr (requires { T::WlasneWlasciwosci; }) {
             const std::span<const TDeklaracjaPola> wlasne(T::WlasneWlasciwosci);
             // A class that declares nothing itself sees its parent's table.

@@ -207,7 +207,7 @@ TPole* TObiekt::DajPole(std::int16_t p_NrPola, bool p_Tworz, const TKlasaPola* p
         if (klasa == nullptr)
             BladNumeruPola(p_NrPola);
         KWPtr<TPole> nowe(klasa->Create(nullptr));
-        if (nowe->Jest<TObiektBazowy>())
+        if (nowe->JestObiektem())
             UstawRodzica(static_cast<TObiektBazowy&>(*nowe), this);
         else if (nowe->Jest<TPoleRefObiektu>())
             static_cast<TPoleRefObiektu&>(*nowe).FRodzic = this;
@@ -242,6 +242,22 @@ void TObiekt::UmiescPole(std::int16_t p_NrPola, TPole* p_Pole, bool p_ZwolnijSta
         stare->Zwolnij();
     }
     FPola[nr] = p_Pole;
+    UstawSlotObiektu(p_NrPola, p_Pole != nullptr && p_Pole->JestObiektem());
+}
+
+void TObiekt::UstawSlotObiektu(std::int16_t p_NrPola, bool p_Obiekt) noexcept
+{
+    if (p_NrPola < 0 || p_NrPola >= 64)
+        return;
+    const std::uint64_t bit = std::uint64_t(1) << p_NrPola;
+    FSlotyObiektow = p_Obiekt ? (FSlotyObiektow | bit) : (FSlotyObiektow & ~bit);
+}
+
+bool TObiekt::JestSlotemObiektu(std::int16_t p_NrPola, const TPole& p_Pole) const noexcept
+{
+    if (p_NrPola < 64)
+        return (FSlotyObiektow >> p_NrPola) & 1u;
+    return p_Pole.JestObiektem();
 }
 
 TPole* TObiekt::Pola(std::int16_t p_NrPola)
@@ -264,7 +280,7 @@ void TObiekt::WepnijPole(std::int16_t p_NrPola, TPole* p_Pole, TObiektBazowy** p
     if (p_NrPola < 0)
         BladNumeruPola(p_NrPola);
     TObiektBazowy* poprzedni = nullptr;
-    if (p_Pole != nullptr && p_Pole->Jest<TObiektBazowy>()) {
+    if (p_Pole != nullptr && p_Pole->JestObiektem()) {
         auto& obiekt = static_cast<TObiektBazowy&>(*p_Pole);
         poprzedni = obiekt.Rodzic();
         UstawRodzica(obiekt, this);
@@ -280,7 +296,7 @@ void TObiekt::WepnijPole(std::int16_t p_NrPola, TPole* p_Pole, TObiektBazowy** p
         FMaWartosc.Ustaw(p_NrPola, false);
     else if (p_Pole->Jest<TPoleWskObiektu>())
         FMaWartosc.Ustaw(p_NrPola, static_cast<TPoleWskObiektu&>(*p_Pole).Wartosc != nullptr);
-    else if (!p_Pole->Jest<TObiektBazowy>())
+    else if (!p_Pole->JestObiektem())
         FMaWartosc.Ustaw(p_NrPola, true);
 }
 
@@ -292,7 +308,8 @@ KWPtr<TPole> TObiekt::WypnijPole(std::int16_t p_NrPola, TObiektBazowy* p_RodzicP
         return nullptr;
     FPola[std::size_t(p_NrPola)] = nullptr;
     FMaWartosc.Ustaw(p_NrPola, false);
-    if (pole->Jest<TObiektBazowy>())
+    UstawSlotObiektu(p_NrPola, false);
+    if (pole->JestObiektem())
         UstawRodzica(static_cast<TObiektBazowy&>(*pole), p_RodzicPola);
     else if (pole->Jest<TPoleRefObiektu>())
         static_cast<TPoleRefObiektu&>(*pole).FRodzic = p_RodzicPola;
@@ -304,18 +321,23 @@ KWPtr<TPole> TObiekt::WypnijPole(std::int16_t p_NrPola, TObiektBazowy* p_RodzicP
 bool TObiekt::MaWartoscPola(std::int16_t p_NrPola) const
 {
     TBlokada blokada(*this);
+    return MaWartoscWewn(p_NrPola);
+}
+
+bool TObiekt::MaWartoscWewn(std::int16_t p_NrPola) const
+{
     if (p_NrPola == -1) {
         if (FMaWartosc.Jakikolwiek())
             return true;
         return std::any_of(FPola.begin(), FPola.end(), [](const TPole* p_Pole) {
-            return p_Pole != nullptr && p_Pole->Jest<TObiektBazowy>() &&
+            return p_Pole != nullptr && p_Pole->JestObiektem() &&
                    static_cast<const TObiektBazowy*>(p_Pole)->MaWartoscPola(-1);
         });
     }
     const TPole* pole = IstniejacePole(p_NrPola);
     if (pole == nullptr)
         return false;
-    if (pole->Jest<TObiektBazowy>())
+    if (JestSlotemObiektu(p_NrPola, *pole))
         return static_cast<const TObiektBazowy*>(pole)->MaWartoscPola(-1);
     return FMaWartosc.Daj(p_NrPola);
 }
@@ -327,7 +349,7 @@ bool TObiekt::SaDaneDoZapisu(std::int16_t p_NrPola) const
         if (!Klasa().PoleZapisywane(p_Nr))
             return false;
         const TPole* pole = IstniejacePole(p_Nr);
-        if (pole != nullptr && pole->Jest<TObiektBazowy>())
+        if (pole != nullptr && pole->JestObiektem())
             return static_cast<const TObiektBazowy*>(pole)->SaDaneDoZapisu(-1);
         return MaWartoscPola(p_Nr);
     };
@@ -351,7 +373,7 @@ void TObiekt::UstawMaWartosc(std::int16_t p_NrPola, bool p_MaWartosc)
         FMaWartosc.Ustaw(p_NrPola, false);
         if (pole != nullptr)
             pole->ZerujDane();
-    } else if (pole == nullptr || !pole->Jest<TObiektBazowy>()) {
+    } else if (pole == nullptr || !pole->JestObiektem()) {
         FMaWartosc.Ustaw(p_NrPola, true);
     }
 }
@@ -387,6 +409,7 @@ void TObiekt::ZerujDane()
     }
     FPola.shrink_to_fit();
     FMaWartosc.Zeruj();
+    FSlotyObiektow = 0;
     if (blad)
         std::rethrow_exception(blad);
 }
@@ -404,7 +427,7 @@ bool TObiekt::ZerujDanePolZDefWart()
     bool wyzerowano = false;
     for (std::int16_t n = 0; n <= OstUzywanePole(); ++n) {
         const TPole* pole = IstniejacePole(n);
-        if (pole != nullptr && !pole->Jest<TObiektBazowy>() && FMaWartosc.Daj(n) && MaDefWartosc(pole)) {
+        if (pole != nullptr && !pole->JestObiektem() && FMaWartosc.Daj(n) && MaDefWartosc(pole)) {
             FMaWartosc.Ustaw(n, false);
             wyzerowano = true;
         }

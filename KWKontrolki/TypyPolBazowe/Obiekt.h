@@ -18,6 +18,7 @@
 #pragma once
 
 #include "KWKontrolki/TypyPolBazowe/ObiektBazowy.h"
+#include "KWKontrolki/TypyPolBazowe/PulaPamieci.h"
 #include "platforma/ArgumentyOtwarte.h"
 #include "platforma/Currency.h"
 #include "platforma/DataCzas.h"
@@ -243,6 +244,9 @@ public:
 
     // --- overrides ---------------------------------------------------------------------------
     bool MaWartoscPola(std::int16_t p_NrPola) const override;
+    // MaWartoscPola for a caller that holds the lock already (comparisons and
+    // copies, which lock both objects once).
+    bool MaWartoscWewn(std::int16_t p_NrPola) const;
     bool SaDaneDoZapisu(std::int16_t p_NrPola) const override;
     void UstawMaWartosc(std::int16_t p_NrPola, bool p_MaWartosc) override;
     TPole* PoleWgNumeru(std::int16_t p_NrPola, bool p_Tworz) override;
@@ -286,15 +290,21 @@ private:
     // Stores p_Pole in slot n: the slot array grows as needed, the old field is
     // freed when p_ZwolnijStare.
     void UmiescPole(std::int16_t p_NrPola, TPole* p_Pole, bool p_ZwolnijStare);
+
     template <class TKlasaPola> auto OdczytajWartosc(std::int16_t p_NrPola) const;
     template <class TKlasaPola, class TWartosc>
     void ZapiszWartosc(std::int16_t p_NrPola, const TWartosc& p_Wartosc, bool p_MaWartosc);
     // Writes a non-empty text through p_Zapis, or clears the value.
     template <class TZapis> void ZapiszTekst(std::int16_t p_NrPola, bool p_Pusty, TZapis p_Zapis);
     [[noreturn]] void BladNumeruPola(std::int16_t p_NrPola) const;
+    void UstawSlotObiektu(std::int16_t p_NrPola, bool p_Obiekt) noexcept;
+    bool JestSlotemObiektu(std::int16_t p_NrPola, const TPole& p_Pole) const noexcept;
 
-    std::vector<TPole*> FPola;
+    std::vector<TPole*, PulaPamieci::TAlokator<TPole*>> FPola;
     TBityWartosci FMaWartosc;
+    // Which of the first 64 slots hold objects: asked for every field of every
+    // comparison, so answered without asking the field.
+    std::uint64_t FSlotyObiektow = 0;
 };
 
 // Makes a new T and writes the pairs into it.

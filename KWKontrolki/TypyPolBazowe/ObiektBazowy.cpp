@@ -419,7 +419,7 @@ TWynikPorownania TObiektBazowy::Porownaj(const TPole* p_Pole, TPorownywaczDanych
         return 0;
     static const QString metoda = QStringLiteral("Porownaj");
     KWAssert(p_Pole != nullptr, QString::fromUtf8(M::PorownanieBezDanych).arg(ClassName(), metoda));
-    KWAssert(p_Pole->Jest<TObiektBazowy>(),
+    KWAssert(p_Pole->JestObiektem(),
              QString::fromUtf8(M::BlednaKlasa).arg(ClassName(), metoda, p_Pole->ClassName()));
     const auto* obiekt = static_cast<const TObiektBazowy*>(p_Pole);
     if (p_Porownywacz != nullptr)
@@ -470,7 +470,7 @@ void TObiektBazowy::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
     if (p_Pole == this)
         return;
     KWAssert(p_Pole != nullptr, QString::fromUtf8(M::KopiowanieBezDanych).arg(ClassName()));
-    KWAssert(p_Pole->Jest<TObiektBazowy>(),
+    KWAssert(p_Pole->JestObiektem(),
              QString::fromUtf8(M::KopiowanieInnegoTypu).arg(ClassName(), p_Pole->ClassName()));
     const auto* zrodlo = static_cast<const TObiektBazowy*>(p_Pole);
     if (p_Kopier != nullptr) {
@@ -488,7 +488,7 @@ void TObiektBazowy::KopiujDanePrzodkow(const TPole* p_Pole, TKopierDanych* p_Kop
     if (p_Pole == this)
         return;
     KWAssert(p_Pole != nullptr, QString::fromUtf8(M::KopiowanieBezDanych).arg(ClassName()));
-    KWAssert(p_Pole->Jest<TObiektBazowy>(),
+    KWAssert(p_Pole->JestObiektem(),
              QString::fromUtf8(M::KopiowanieInnegoTypu).arg(ClassName(), p_Pole->ClassName()));
     const auto* zrodlo = static_cast<const TObiektBazowy*>(p_Pole);
     if (p_Kopier != nullptr) {

@@ -18,6 +18,8 @@ namespace {
 
 const TKlasa* WspolnyPrzodek(const TKlasa& p_A, const TKlasa& p_B)
 {
+    if (&p_A == &p_B)
+        return &p_A;
     for (const TKlasa* klasa = &p_A; klasa != nullptr; klasa = klasa->ClassParent())
         if (p_B.InheritsFrom(klasa))
             return klasa;
@@ -37,6 +39,13 @@ std::int16_t OstUzywane(const TObiektBazowy& p_Obiekt)
                                     : std::int16_t(-1);
 }
 
+// Both objects are locked by the comparison or copy that asks.
+bool MaWartoscObiektu(const TObiektBazowy& p_Obiekt, std::int16_t p_NrPola)
+{
+    return p_Obiekt.Jest<TObiekt>() ? static_cast<const TObiekt&>(p_Obiekt).MaWartoscWewn(p_NrPola)
+                                    : p_Obiekt.MaWartoscPola(p_NrPola);
+}
+
 const TPole* PoleObiektu(const TObiektBazowy& p_Obiekt, std::int16_t p_NrPola)
 {
     return p_Obiekt.Jest<TObiekt>() ? static_cast<const TObiekt&>(p_Obiekt).IstniejacePole(p_NrPola)
@@ -46,7 +55,7 @@ const TPole* PoleObiektu(const TObiektBazowy& p_Obiekt, std::int16_t p_NrPola)
 // A plain field that holds its type's default counts as having no value.
 bool LiczySieJakoWartosc(const TPole* p_Pole)
 {
-    return p_Pole == nullptr || p_Pole->Jest<TObiektBazowy>() || !MaDefWartosc(p_Pole);
+    return p_Pole == nullptr || p_Pole->JestObiektem() || !MaDefWartosc(p_Pole);
 }
 
 } // namespace
@@ -83,26 +92,30 @@ TWynikPorownania TObiekt::WykonajPorownanie(const TObiektBazowy* p_Obiekt,
     KWAssert(p_Obiekt != nullptr,
              QString::fromUtf8(M::PorownanieBezDanych).arg(ClassName(), QStringLiteral("WykonajPorownanie")));
     const TObiektBazowy& inny = *p_Obiekt;
-    const std::int16_t ostatniePrzodka = OstatniePolePrzodka(Klasa(), inny.Klasa());
+    // Most comparisons are between objects of one class: no ancestor search.
+    const std::int16_t ostatniePrzodka =
+        &inny.Klasa() == &Klasa() ? Klasa().RozmPolaNr(-1) : OstatniePolePrzodka(Klasa(), inny.Klasa());
+    const TObiekt* innyObiekt = inny.Jest<TObiekt>() ? static_cast<const TObiekt*>(p_Obiekt) : nullptr;
     std::int16_t ostatnie = ostatniePrzodka;
     if (p_Porownywacz->TrybPorownania != TTrybPorownaniaDanych::tpdPolaPrzodka) {
-        ostatnie = std::max(OstUzywanePole(), OstUzywane(inny));
+        ostatnie = std::max(OstUzywanePole(),
+                            innyObiekt != nullptr ? innyObiekt->OstUzywanePole() : std::int16_t(-1));
         KWAssert(ostatnie <= ostatniePrzodka, QString::fromUtf8(M::AssertionFailure));
     }
     for (std::int16_t n = 0; n <= ostatnie; ++n) {
         if (p_Porownywacz->PominChwilowe && !Klasa().PoleZapisywane(n))
             continue;
-        const bool moja = MaWartoscPola(n);
-        const bool jego = inny.MaWartoscPola(n);
+        const bool moja = MaWartoscWewn(n);
+        const bool jego = innyObiekt != nullptr ? innyObiekt->MaWartoscWewn(n) : inny.MaWartoscPola(n);
+        const TPole* jegoPole = innyObiekt != nullptr ? innyObiekt->IstniejacePole(n) : nullptr;
         if (moja && jego) {
-            if (const TWynikPorownania wynik =
-                    IstniejacePole(n)->Porownaj(PoleObiektu(inny, n), p_Porownywacz))
+            if (const TWynikPorownania wynik = IstniejacePole(n)->Porownaj(jegoPole, p_Porownywacz))
                 return wynik;
         } else if (moja) {
             if (LiczySieJakoWartosc(IstniejacePole(n)))
                 return 1;
         } else if (jego) {
-            if (LiczySieJakoWartosc(PoleObiektu(inny, n)))
+            if (LiczySieJakoWartosc(jegoPole))
                 return -1;
         }
     }
@@ -116,7 +129,7 @@ void TObiekt::WykonajKopiowanie(const TObiektBazowy* p_Obiekt, TKopierDanych* p_
                                       ? OstatniePolePrzodka(Klasa(), zrodlo.Klasa())
                                       : OstUzywane(zrodlo);
     for (std::int16_t n = 0; n <= ostatnie; ++n) {
-        if (zrodlo.MaWartoscPola(n) && Klasa().TypPolaNr(n) != nullptr) {
+        if (MaWartoscObiektu(zrodlo, n) && Klasa().TypPolaNr(n) != nullptr) {
             DajPole(n, true)->KopiujDane(PoleObiektu(zrodlo, n), p_Kopier);
             UstawMaWartosc(n, true);
         } else {

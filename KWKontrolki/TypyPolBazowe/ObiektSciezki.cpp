@@ -105,7 +105,7 @@ TObiektBazowy* TObiekt::ObiektIPole(QStringView p_Sciezka, std::int16_t& p_IDPol
     if (!p_Tworz && !MaWartoscPola(nr))
         return nullptr;
     TPole* pole = IstniejacePole(nr);
-    if (pole->Jest<TObiektBazowy>()) {
+    if (pole->JestObiektem()) {
         auto* obiekt = static_cast<TObiektBazowy*>(pole);
         return reszta.isEmpty() ? obiekt : obiekt->ObiektIPole(reszta, p_IDPola, p_Tworz);
     }

@@ -85,7 +85,7 @@ void WpiszObiekt(const TCel& p_Cel, const TPole* p_Wartosc)
         return KWException(QString::fromUtf8(M::InicjalizacjaWartoscTypu)
                                .arg(p_Cel.Obiekt->ClassName(), p_Typ, NazwaPola(p_Cel)));
     };
-    if (p_Wartosc == nullptr || !p_Wartosc->Jest<TObiektBazowy>())
+    if (p_Wartosc == nullptr || !p_Wartosc->JestObiektem())
         throw blad(p_Wartosc == nullptr ? QStringLiteral("nil") : p_Wartosc->ClassName());
     auto* obiekt = const_cast<TObiektBazowy*>(static_cast<const TObiektBazowy*>(p_Wartosc));
     TPole* pole = p_Cel.NrPola < 0 ? p_Cel.Obiekt : p_Cel.Obiekt->PoleWgNumeru(p_Cel.NrPola, true);
@@ -95,13 +95,13 @@ void WpiszObiekt(const TCel& p_Cel, const TPole* p_Wartosc)
         static_cast<TPoleRefObiektu*>(pole)->UstawWartosc(obiekt);
     else if (pole->Jest<TPoleWskObiektu>())
         static_cast<TPoleWskObiektu*>(pole)->Wartosc = obiekt;
-    else if (!pole->Jest<TObiektBazowy>())
+    else if (!pole->JestObiektem())
         throw blad(obiekt->ClassName());
     else if (pole->InheritsFrom(obiekt->Klasa()) || obiekt->InheritsFrom(pole->Klasa()))
         pole->KopiujDane(obiekt, nullptr);
     else
         static_cast<TObiektBazowy*>(pole)->KopiujDanePrzodkow(obiekt, nullptr);
-    if (p_Cel.NrPola >= 0 && !pole->Jest<TObiektBazowy>())
+    if (p_Cel.NrPola >= 0 && !pole->JestObiektem())
         p_Cel.Obiekt->UstawMaWartosc(p_Cel.NrPola, obiekt != nullptr);
 }
 

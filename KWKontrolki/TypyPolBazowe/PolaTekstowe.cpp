@@ -102,6 +102,9 @@ TWynikPorownania TPoleString::Porownaj(const TPole* p_Pole, TPorownywaczDanych* 
 {
     SprawdzPorownywane(p_Pole);
     const QString& inna = static_cast<const TPoleString*>(p_Pole)->Wartosc;
+    // Equal texts are equal under every order (and most compared texts are).
+    if (Wartosc == inna)
+        return 0;
     if (p_Porownywacz == nullptr)
         return TWynikPorownania(PorownajWgCp1250(Wartosc, inna, true));
     return PorownajTekstyWgLocale(Wartosc, inna, p_Porownywacz->RozmLiter, p_Porownywacz->LocaleID);

@@ -4,7 +4,9 @@
 #include "KWKontrolki/TypyPolBazowe/KomunikatyModelu.h"
 #include "KWKontrolki/TypyPolBazowe/ObiektBazowy.h"
 #include "KWKontrolki/TypyPolBazowe/PamiecModelu.h"
+#include "KWKontrolki/TypyPolBazowe/PulaPamieci.h"
 #include "platforma/KodowanieZnakow.h"
+#include "platforma/TekstWyjatku.h"
 
 #include <exception>
 
@@ -37,11 +39,19 @@ void TZwalniaczPola::operator()(TPole* p_Pole) const noexcept
         return;
     try {
         p_Pole->Zwolnij();
-    } catch (const std::exception& e) {
-        WriteErrorLog(QString::fromUtf8(e.what()));
     } catch (...) {
-        WriteErrorLog(QStringLiteral("Nieznany wyjątek przy zwalnianiu obiektu"));
+        WriteErrorLog(TekstBiezacegoWyjatku());
     }
+}
+
+void* TPole::operator new(std::size_t p_Rozmiar)
+{
+    return PulaPamieci::Przydziel(p_Rozmiar);
+}
+
+void TPole::operator delete(void* p_Blok, std::size_t p_Rozmiar) noexcept
+{
+    PulaPamieci::Zwolnij(p_Blok, p_Rozmiar);
 }
 
 void TPole::Zwolnij()
@@ -138,6 +148,8 @@ void TPole::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
 
 void TPole::SprawdzPorownywane(const TPole* p_Pole) const
 {
+    if (p_Pole != nullptr && &p_Pole->Klasa() == &Klasa())
+        return;
     static const QString metoda = QStringLiteral("Porownaj");
     KWAssert(p_Pole != nullptr, QString::fromUtf8(M::PorownanieBezDanych).arg(ClassName(), metoda));
     KWAssert(p_Pole->InheritsFrom(Klasa()),
@@ -184,7 +196,7 @@ void TPorownywaczDanych::ZerujListy()
 
 void TKopierDanych::KopiowanoDane(const TPole* Skad, TPole* Dokad)
 {
-    if (Dokad->Jest<TObiektBazowy>())
+    if (Dokad->JestObiektem())
         FKopie.emplace(Skad, Dokad);
     if (Dokad->TrzymaReferencje())
         FRef.push_back(Dokad);

@@ -90,9 +90,16 @@ public:
     // An instance of p_Klasa or of a descendant.
     bool InheritsFrom(const TKlasa& p_Klasa) const noexcept { return Klasa().InheritsFrom(&p_Klasa); }
     template <class T> bool Jest() const noexcept { return InheritsFrom(T::KlasaStatyczna()); }
+    // An object (TObiektBazowy or a descendant) rather than a plain field.
+    bool JestObiektem() const noexcept { return Klasa().JestKlasaObiektu(); }
 
     TPole(const TPole&) = delete;
     TPole& operator=(const TPole&) = delete;
+
+    // Fields and objects are small and many: their memory comes from the
+    // model's pool (PulaPamieci.h).
+    static void* operator new(std::size_t p_Rozmiar);
+    static void operator delete(void* p_Blok, std::size_t p_Rozmiar) noexcept;
 
     // Frees the instance: the class's clean-up runs first (a pointer field
     // unlinks, an object tells the fields pointing at it), then the memory goes.

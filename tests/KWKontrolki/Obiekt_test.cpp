@@ -1,3 +1,4 @@
+#include "KWKontrolki/TypyPolBazowe/JadroKlas.h"
 #include "tests/wspolne/KlasyTestowe.h"
 
 #include "platforma/PorownanieTekstow.h"
@@ -351,6 +352,75 @@ TEST(Obiekt, ThreadSafeTreeSharesTheRootLock)
     TBlokada blokada(korzen->Dziecko());
     korzen->UstawNumer(1); // re-entrant
     EXPECT_EQ(korzen->Numer(), 1);
+}
+
+} // namespace
+} // namespace kw
+
+namespace kw {
+namespace {
+
+// Outside text reaches fields and paths from files, frames and the command
+// line: anything may come, and the answer is the model's own error or a value.
+TEST(Obiekt, HostileTextGivesAnErrorNeverACrash)
+{
+    const QString dlugie = QString(100000, QLatin1Char('9'));
+    const QString teksty[] = {
+        "",
+        " ",
+        "\t\r\n",
+        QString(QChar(0)),
+        dlugie,
+        "-" + dlugie,
+        "1e99999",
+        "-1e-99999",
+        "NAN",
+        "INF",
+        "1,2,3.4",
+        "..",
+        "^^^^",
+        "[",
+        "]]",
+        "[999999999999]",
+        "Podobiekt.",
+        ".",
+        "Self.Self",
+        "9999-12-31T99:99:99.9999+99",
+        "0000-00-00",
+        "31-XXX-2021",
+        "T",
+        "12:",
+        QString(QChar(0xD800)),
+        "ł" + QString(QChar(0xDFFF)),
+        "$",
+        "0x",
+        "-9223372036854775809",
+    };
+    auto o = Utworz<TTestowy>();
+    for (std::int16_t n = 0; n <= TTestowy::pSzeroki; ++n) {
+        if (n == TTestowy::pPodobiekt)
+            continue;
+        for (const QString& tekst : teksty) {
+            try {
+                o->UstawTekstowo(n, tekst);
+                (void)o->Tekstowo(n);
+                o->UstawVariantowo(n, Variant(tekst));
+                (void)o->Variantowo(n);
+            } catch (const Exception&) {
+            }
+        }
+    }
+    for (const QString& sciezka : teksty) {
+        try {
+            (void)o->DajTrescWgSciezki(sciezka, true, true);
+            (void)o->TekstowoWgSciezki(sciezka);
+            o->UstawVariantowoWgSciezki(sciezka, Variant(1));
+        } catch (const Exception&) {
+        }
+        EXPECT_FALSE(JadroKlas().JestKlasaONazwie(sciezka) && sciezka.isEmpty());
+        (void)TTestowy::KlasaStatyczna().SciezkaIstnieje(sciezka);
+        (void)TTestowy::KlasaStatyczna().SciezkaNaEkran(sciezka);
+    }
 }
 
 } // namespace
