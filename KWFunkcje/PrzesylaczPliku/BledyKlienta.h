@@ -1,3 +1,5 @@
+// Internal to the transfer unit.
+//
 // Errors of the HTTP client, as the worker tells them apart.
 //
 // The worker decides by the type of an error, never by its message: a time-out

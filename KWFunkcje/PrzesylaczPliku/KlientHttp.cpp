@@ -5,6 +5,7 @@
 #include "KWFunkcje/PrzesylaczPliku/TekstyStatusu.h"
 #include "KWFunkcje/UstawieniaPolaczenia.h"
 #include "platforma/KonwersjeLiczb.h"
+#include "platforma/PlikZwykly.h"
 #include "platforma/Strumienie.h"
 
 #include <QFile>
@@ -613,6 +614,11 @@ void TKlientHttp::Przygotuj(const TKonfiguracjaKlienta& p_Konfiguracja)
     d->Ustaw(CURLOPT_SSL_VERIFYHOST, 2L);
     d->Ustaw(CURLOPT_SSLVERSION, WersjaDlaCurl(K.WersjaSSL));
     if (!K.PlikCA.isEmpty()) {
+        // libcurl would wait for ever on a FIFO named here.
+        QString Powod;
+        if (!CzyCzytelnyZwyklyPlik(K.PlikCA, &Powod))
+            throw EBladKlientaHttp(QStringLiteral("nie można użyć pliku certyfikatów %1").arg(K.PlikCA) +
+                                   u'\r' + Powod);
         // The named file replaces the system's authorities, not adds to them.
         d->Ustaw(CURLOPT_CAINFO, QFile::encodeName(K.PlikCA).constData());
         d->Ustaw(CURLOPT_CAPATH, static_cast<const char*>(nullptr));

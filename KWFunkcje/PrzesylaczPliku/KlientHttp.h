@@ -1,3 +1,5 @@
+// Internal to the transfer unit.
+//
 // TKlientHttp: one libcurl easy handle, configured anew for every attempt.
 //
 // A worker owns one client for its whole transfer; resetting the handle keeps

@@ -1,3 +1,5 @@
+// Internal to the transfer unit.
+//
 // PobranePliki: the files this process downloaded with only-if-newer.
 //
 // One key per file: source, destination, size and modification time. A file

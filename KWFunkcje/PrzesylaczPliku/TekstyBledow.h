@@ -1,3 +1,5 @@
+// Internal to the transfer unit.
+//
 // The Polish texts of the transfer unit, each defined once, and the rule that
 // turns a failed transfer into one of them.
 #pragma once

@@ -1,3 +1,5 @@
+// Internal to the transfer unit.
+//
 // The Polish texts of the HTTP client's connection status.
 #pragma once
 

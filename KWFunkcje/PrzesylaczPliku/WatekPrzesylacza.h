@@ -1,3 +1,5 @@
+// Internal to the transfer unit.
+//
 // TWatekPrzesylacza: the worker thread that carries out one transfer.
 //
 // Created (not started) by TPrzesylaczPlikow with the semaphore it waits on,

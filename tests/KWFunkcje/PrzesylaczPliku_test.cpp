@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <memory>
@@ -152,6 +153,20 @@ TEST_F(TPrzesylanie, PrzekierowanieTylkoNaHttpIHttps)
 }
 
 // --- failures --------------------------------------------------------------------------
+
+TEST_F(TPrzesylanie, PlikCABedacyKolejkaNieWstrzymujePobierania)
+{
+    SerwerHttps Serwer;
+    Serwer.Ustaw("/plik", Tresc("tresc"));
+    QTemporaryDir Katalog;
+    const QString Kolejka = Katalog.filePath("ca.pem");
+    ASSERT_EQ(mkfifo(QFile::encodeName(Kolejka).constData(), 0600), 0);
+    UstawPlikCA(Kolejka);
+    TMemoryStream Strumien;
+    const QString Wynik = PobierzDoPamieci(Serwer.Adres("/plik"), Strumien);
+    EXPECT_TRUE(Wynik.contains("nie można użyć pliku certyfikatów " + Kolejka)) << Wynik.toStdString();
+    UstawPlikCA(CertyfikatyTestowe::Wspolne().PlikCA());
+}
 
 TEST_F(TPrzesylanie, BledyDajaJedenTekstZeWskazowkaIZostawiajaPlik)
 {
