@@ -190,13 +190,6 @@ void TObiekt::BladNumeruPola(std::int16_t p_NrPola) const
         QString::fromUtf8(M::BlednyNrPola).arg(ClassName(), QString::number(p_NrPola), DajSciezkeDoSiebie()));
 }
 
-TPole* TObiekt::IstniejacePole(std::int16_t p_NrPola) const noexcept
-{
-    if (p_NrPola < 0 || std::size_t(p_NrPola) >= FPola.size())
-        return nullptr;
-    return FPola[std::size_t(p_NrPola)];
-}
-
 TPole* TObiekt::DajPole(std::int16_t p_NrPola, bool p_Tworz, const TKlasaPola* p_Oczekiwana)
 {
     TPole* pole = IstniejacePole(p_NrPola);

@@ -141,7 +141,10 @@ public:
         return static_cast<T&>(*DajPole(p_NrPola, true, &T::KlasaStatyczna()));
     }
     // Field n if it exists, else null; nothing is created.
-    TPole* IstniejacePole(std::int16_t p_NrPola) const noexcept;
+    TPole* IstniejacePole(std::int16_t p_NrPola) const noexcept
+    {
+        return p_NrPola >= 0 && std::size_t(p_NrPola) < FPola.size() ? FPola[std::size_t(p_NrPola)] : nullptr;
+    }
     // One past the highest field ever created, minus one.
     std::int16_t OstUzywanePole() const noexcept { return std::int16_t(FPola.size()) - 1; }
     // The slot that holds p_Pole, searched from the highest; -1 when absent.

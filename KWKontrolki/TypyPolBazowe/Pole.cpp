@@ -146,10 +146,8 @@ void TPole::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
         p_Kopier->KopiowanoDane(p_Pole, this);
 }
 
-void TPole::SprawdzPorownywane(const TPole* p_Pole) const
+void TPole::SprawdzPorownywaneKlasy(const TPole* p_Pole) const
 {
-    if (p_Pole != nullptr && &p_Pole->Klasa() == &Klasa())
-        return;
     static const QString metoda = QStringLiteral("Porownaj");
     KWAssert(p_Pole != nullptr, QString::fromUtf8(M::PorownanieBezDanych).arg(ClassName(), metoda));
     KWAssert(p_Pole->InheritsFrom(Klasa()),

@@ -165,7 +165,12 @@ protected:
     virtual void PrzedUsunieciem() {}
 
     // "Błąd porównania w %s.%s:\r..." when p_Pole is null or of another class.
-    void SprawdzPorownywane(const TPole* p_Pole) const;
+    void SprawdzPorownywane(const TPole* p_Pole) const
+    {
+        // Fields of one class are what is compared nearly always.
+        if (p_Pole == nullptr || &p_Pole->Klasa() != &Klasa())
+            SprawdzPorownywaneKlasy(p_Pole);
+    }
 
     // Fields that point at objects (pointer fields, pointer lists) answer true:
     // a deep copy re-points them at the copies of their targets afterwards.
@@ -181,6 +186,9 @@ protected:
 
     friend struct TZwalniaczPola;
     friend class TKopierDanych;
+
+private:
+    void SprawdzPorownywaneKlasy(const TPole* p_Pole) const;
     template <class> friend class TKlasaImpl;
 };
 
