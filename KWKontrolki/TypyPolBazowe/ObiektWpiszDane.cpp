@@ -102,7 +102,7 @@ void WpiszObiekt(const TCel& p_Cel, const TPole* p_Wartosc)
     else
         static_cast<TObiektBazowy*>(pole)->KopiujDanePrzodkow(obiekt, nullptr);
     if (p_Cel.NrPola >= 0 && !pole->JestObiektem())
-        p_Cel.Obiekt->UstawMaWartosc(p_Cel.NrPola, obiekt != nullptr);
+        p_Cel.Obiekt->UstawMaWartosc(p_Cel.NrPola, true);
 }
 
 void WpiszWartosc(const TCel& p_Cel, const TVarRec& p_Wartosc)
