@@ -459,6 +459,14 @@ TWynikPorownania TObiektBazowy::PorownajZObiektem(const TObiektBazowy* p_Obiekt,
 
 // --- copying ---------------------------------------------------------------------------
 
+const TObiektBazowy* TObiektBazowy::ZrodloKopii(const TPole* p_Pole) const
+{
+    KWAssert(p_Pole != nullptr, QString::fromUtf8(M::KopiowanieBezDanych).arg(ClassName()));
+    KWAssert(p_Pole->JestObiektem(),
+             QString::fromUtf8(M::KopiowanieInnegoTypu).arg(ClassName(), p_Pole->ClassName()));
+    return static_cast<const TObiektBazowy*>(p_Pole);
+}
+
 void TObiektBazowy::KopiujZKopierem(const TObiektBazowy* p_Zrodlo, TKopierDanych& p_Kopier)
 {
     TPole::KopiujDane(p_Zrodlo, &p_Kopier);
@@ -469,10 +477,7 @@ void TObiektBazowy::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
 {
     if (p_Pole == this)
         return;
-    KWAssert(p_Pole != nullptr, QString::fromUtf8(M::KopiowanieBezDanych).arg(ClassName()));
-    KWAssert(p_Pole->JestObiektem(),
-             QString::fromUtf8(M::KopiowanieInnegoTypu).arg(ClassName(), p_Pole->ClassName()));
-    const auto* zrodlo = static_cast<const TObiektBazowy*>(p_Pole);
+    const TObiektBazowy* zrodlo = ZrodloKopii(p_Pole);
     if (p_Kopier != nullptr) {
         KopiujZKopierem(zrodlo, *p_Kopier);
         return;
@@ -487,10 +492,7 @@ void TObiektBazowy::KopiujDanePrzodkow(const TPole* p_Pole, TKopierDanych* p_Kop
 {
     if (p_Pole == this)
         return;
-    KWAssert(p_Pole != nullptr, QString::fromUtf8(M::KopiowanieBezDanych).arg(ClassName()));
-    KWAssert(p_Pole->JestObiektem(),
-             QString::fromUtf8(M::KopiowanieInnegoTypu).arg(ClassName(), p_Pole->ClassName()));
-    const auto* zrodlo = static_cast<const TObiektBazowy*>(p_Pole);
+    const TObiektBazowy* zrodlo = ZrodloKopii(p_Pole);
     if (p_Kopier != nullptr) {
         const TTrybKopiowaniaDanych tryb = p_Kopier->TrybKopiowania;
         p_Kopier->TrybKopiowania = TTrybKopiowaniaDanych::tkdPolaPrzodka;

@@ -203,6 +203,8 @@ private:
     TWynikPorownania PorownajZPorownywaczem(const TObiektBazowy* p_Obiekt,
                                             TPorownywaczDanych& p_Porownywacz) const;
     void KopiujZKopierem(const TObiektBazowy* p_Zrodlo, TKopierDanych& p_Kopier);
+    // The source of a copy, checked: present and an object.
+    const TObiektBazowy* ZrodloKopii(const TPole* p_Pole) const;
 
     TObiektBazowy* FRodzic = nullptr;
     // Sorted by address, no duplicates.
