@@ -5,7 +5,7 @@
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libcurl4-openssl-dev
-                libssl-dev zlib1g-dev fonts-dejavu-core ca-certificates)
+                libssl-dev zlib1g-dev fonts-dejavu-core fonts-liberation2 fonts-wine ca-certificates)
 test_packages=(libgtest-dev libgmock-dev python3 openssl squid dante-server microsocks procps)
 fuzz_packages=(clang libclang-rt-14-dev)
 bench_packages=(libbenchmark-dev nginx-light curl hyperfine time)

@@ -3,15 +3,26 @@
 // so that no test reads or writes the real home directory.
 #include "KWFunkcje/KWAplikacja.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     if (!home.isValid())
         return 3;
+    // No frame margins, so a window's geometry is what the code set; two
+    // screens side by side, so placement across screens can be tested.
+    QFile ekrany(home.path() + "/ekrany.json");
+    if (!ekrany.open(QIODevice::WriteOnly))
+        return 3;
+    ekrany.write(R"({"windowFrameMargins": false, "screens": [
+        {"name": "A", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "B", "x": 1280, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    ekrany.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ekrany.fileName()).toLocal8Bit());
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
