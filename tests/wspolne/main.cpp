@@ -2,6 +2,7 @@
 // configuration, data and runtime folders moved into a private temporary folder
 // so that no test reads or writes the real home directory.
 #include "KWFunkcje/KWAplikacja.h"
+#include "platforma/Vcl/Czcionka.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,10 @@ int main(int argc, char** argv)
 
     // The program's own application object, so event delivery is as in the program.
     kw::TKWAplikacja app(argc, argv);
+    // One style and the library's font faces, so geometry and text widths do
+    // not depend on the desktop the tests run on.
+    QApplication::setStyle("Fusion");
+    kw::ZaladujCzcionkiAplikacji();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
