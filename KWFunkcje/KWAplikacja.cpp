@@ -2,7 +2,10 @@
 
 #include "KWFunkcje/KWFunGUI.h"
 #include "KWFunkcje/Srodowisko.h"
+#include "KWKontrolki/KWKursory.h"
 #include "platforma/TekstWyjatku.h"
+#include "platforma/Vcl/Czcionka.h"
+#include "platforma/Vcl/StrazWyjatkow.h"
 
 namespace kw {
 
@@ -15,6 +18,19 @@ void ZglosWyjatekAplikacji(std::exception_ptr p_Wyjatek) noexcept
     } catch (...) {
         WriteErrorLog(tresc);
     }
+}
+
+TKWAplikacja::TKWAplikacja(int& p_Argc, char** p_Argv)
+    : QApplication(p_Argc, p_Argv)
+{
+    UstawZglaszanieWyjatkow(&ZglosWyjatekAplikacji);
+    ZaladujCzcionkiAplikacji();
+    ZarejestrujKursoryKW();
+}
+
+TKWAplikacja::~TKWAplikacja()
+{
+    UstawZglaszanieWyjatkow({});
 }
 
 bool TKWAplikacja::notify(QObject* p_Odbiorca, QEvent* p_Zdarzenie)

@@ -21,7 +21,10 @@ void ZglosWyjatekAplikacji(std::exception_ptr p_Wyjatek) noexcept;
 class TKWAplikacja final : public QApplication
 {
 public:
-    using QApplication::QApplication;
+    // Installs the report of exceptions that reach a slot's guard, the
+    // library's font faces and the control kit's cursors.
+    TKWAplikacja(int& p_Argc, char** p_Argv);
+    ~TKWAplikacja() override;
 
     // Delivers the event; an exception from its handler is reported and the
     // event counts as not handled.

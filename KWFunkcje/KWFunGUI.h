@@ -10,6 +10,8 @@
 // line break. Texts are always shown as plain text.
 #pragma once
 
+#include "platforma/Vcl/Przyciski.h"
+
 #include <QFlags>
 #include <QString>
 #include <atomic>
@@ -47,20 +49,8 @@ enum class TMsgDlgBtn : std::uint16_t
 };
 Q_DECLARE_FLAGS(TMsgDlgButtons, TMsgDlgBtn)
 
-// Modal results: the code of the button that closed the dialog.
-inline constexpr int mrNone = 0;
-inline constexpr int mrOk = 1;
-inline constexpr int mrCancel = 2;
-inline constexpr int mrAbort = 3;
-inline constexpr int mrRetry = 4;
-inline constexpr int mrIgnore = 5;
-inline constexpr int mrYes = 6;
-inline constexpr int mrNo = 7;
-inline constexpr int mrClose = 8;
-inline constexpr int mrHelp = 9;
-inline constexpr int mrAll = 12;
-inline constexpr int mrNoToAll = 13;
-inline constexpr int mrYesToAll = 14;
+// Modal results (mrOk, mrYes, ...): the code of the button that closed the
+// dialog; one definition for the whole library, in the buttons unit.
 
 using TKWMessageDlgHook = int (*)(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
                                   int HelpCtx);

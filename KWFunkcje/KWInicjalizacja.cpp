@@ -5,6 +5,9 @@
 // UNIT HEADERS: one include per unit of the table below.
 #include "KWFunkcje/PrzesylaczPliku.h"
 #include "KWFunkcje/UstawieniaPolaczenia.h"
+#include "KWKontrolki/KWDataModuleManager.h"
+#include "KWKontrolki/KWForm.h"
+#include "KWKontrolki/ObslugaOkienNiemodalnych.h"
 
 #include <cstddef>
 #include <iterator>
@@ -20,10 +23,14 @@ struct TJednostka
 };
 
 // The units in start-up order; shutdown runs from the bottom up. Order:
-// environment, message dialogs, connection settings, TLS check, transfer unit.
+// environment, message dialogs, base forms, modeless windows, data modules,
+// connection settings, TLS check, transfer unit.
 const TJednostka Jednostki[] = {
     {static_cast<void (*)()>(&InicjujSrodowisko), &FinalizujSrodowisko},
     {&InicjujKWFunGUI, &FinalizujKWFunGUI},
+    {&InicjujKWForm, &FinalizujKWForm},
+    {[] {}, &TObslugaOkienNiemodalnych::Finalizuj},
+    {&InicjujKWDataModuleManager, &FinalizujKWDataModuleManager},
     // UNITS: one line per unit below, {InicjujX, FinalizujX} in the order above
     // (FinalizujX may be nullptr), with the unit's header included at the top.
     {&InicjujUstawieniaPolaczenia, &FinalizujUstawieniaPolaczenia},

@@ -54,7 +54,7 @@ private:
     TPrzyczynaTLS FPrzyczyna;
 };
 
-// No TLS method of the list connected; the message is the Part's text, the
+// No TLS method of the list connected; the message is the system's own text, the
 // cause of the last real failure is kept for the line after it.
 class EBrakWersjiSSL : public EBladKlientaHttp
 {

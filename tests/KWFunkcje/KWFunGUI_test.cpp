@@ -1,4 +1,5 @@
 #include "KWFunkcje/KWFunGUI.h"
+#include "tests/wspolne/Czekanie.h"
 
 #include "KWFunkcje/KWMessageForm.h"
 #include "KWFunkcje/KWStrazKlawiatury.h"
@@ -471,7 +472,7 @@ TEST_F(KWFunGUIKlawiatura, GuardGivesUpWhenNoReleaseArrives)
     QTest::keyPress(&Okno, Qt::Key_Enter);
     KWWaitForKeyRelease(Qt::Key_Return, 100);
     ASSERT_NE(TStrazKlawisza::GlobalnaDla(Qt::Key_Return), nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(TStrazKlawisza::GlobalnaDla(Qt::Key_Return) == nullptr, 5000);
+    KW_CZEKAJ_AZ_CZAS(TStrazKlawisza::GlobalnaDla(Qt::Key_Return) == nullptr, 5000);
     EXPECT_FALSE(TStanKlawiszy::Instancja().CzyWcisniety(Qt::Key_Return)) << "a lost release is forgotten";
     Licznik.Wcisniecia = 0;
     QTest::keyClick(&Okno, Qt::Key_Return);
