@@ -148,12 +148,17 @@ private:
                                         const QString& p_Haslo = {});
 
 // The download tester's entry: downloads Adres into Strumien and leaves the
-// stream at position 0 (in offline mode the stream is not touched). Naglowek
-// and CzasDoPokazania are for the progress window; until it exists every
-// download takes the silent path.
+// stream at position 0 (in offline mode the stream is not touched). When
+// CzyPokazywacPostep, the download runs through the progress window, with
+// Naglowek as its heading (empty: the default) and shown after
+// CzasDoPokazania milliseconds; otherwise it is silent.
 [[nodiscard]] QString PobierzDoStrumienia(const QString& Adres, TStream& Strumien, const QString& Login,
                                           const QString& Haslo, const QString& Naglowek,
                                           bool ObslugaKompresji, int CzasDoPokazania);
+
+// True outside the dialogs' silent mode on the main thread of a widgets
+// application: transfers may then show the progress window.
+bool CzyPokazywacPostep();
 
 // Deletes every file named in the list (one per line); failures are ignored.
 void UsunPliki(const QString& p_Pliki);

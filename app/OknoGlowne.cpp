@@ -1,17 +1,23 @@
 #include "app/OknoGlowne.h"
 
-#include "KWFunkcje/KWAplikacja.h"
+#include "KWFunkcje/KWFunAutoFree.h"
 #include "KWFunkcje/KWFunGUI.h"
 #include "KWFunkcje/Srodowisko.h"
+#include "KWFunkcje/UstawOpcjeInternetowe.h"
 #include "KWFunkcje/UstawieniaPolaczenia.h"
+#include "KWKontrolki/KWButton.h"
+#include "KWKontrolki/KWComboBox.h"
+#include "KWKontrolki/KWEdit.h"
+#include "KWKontrolki/KWExtEdit.h"
+#include "KWKontrolki/KWGroupBox.h"
+#include "KWKontrolki/KWNaglowek.h"
+#include "KWKontrolki/RamkaEdycjiOpcjiProxy.h"
+#include "KWKontrolki/RamkaEdycjiPolaczenInternet.h"
+#include "KWKontrolki/TypyOpcjeInternetowe.h"
+#include "app/PowiadomienieSSL.h"
 #include "app/ProceduraTestu.h"
-
-#include <QCloseEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include <exception>
+#include "platforma/Vcl/Kolory.h"
+#include "platforma/Vcl/StrazWyjatkow.h"
 
 namespace kw {
 
@@ -19,8 +25,7 @@ namespace {
 
 constexpr int SzerokoscObszaruKlienta = 478;
 constexpr int WysokoscObszaruKlienta = 472;
-constexpr int WysokoscNaglowka = 38;
-constexpr int OdstepEtykiety = 2;
+constexpr int FontIDKlientaHttp = 4;
 
 // Restores the window's idle state when the handler ends, on every path.
 class TBlokadaTestu
@@ -46,84 +51,103 @@ private:
 
 } // namespace
 
-TfrmOknoGlowne::TfrmOknoGlowne(QWidget* p_Rodzic)
-    : QWidget(p_Rodzic, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+TfrmOknoGlowne::TfrmOknoGlowne(QWidget* p_Owner) : TKWForm(p_Owner)
 {
     setObjectName(QStringLiteral("frmOknoGlowne"));
-    setWindowTitle(QStringLiteral("Pobieranie danych z Internetu"));
+    UstawCaption(QStringLiteral("Pobieranie danych z Internetu"));
+    UstawBorderStyle(TFormBorderStyle::bsDialog);
+    UstawBorderIcons(TBorderIcon::biSystemMenu);
+    UstawPosition(TPosition::poScreenCenter);
+    UstawKeyPreview(true);
+    setAutoFillBackground(true);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, KolorQt(clBtnFace));
+    setPalette(paleta);
     // Tahoma 8 pt: height -11, i.e. 11 pixels.
     QFont czcionka(QStringLiteral("Tahoma"));
     czcionka.setPixelSize(11);
     setFont(czcionka);
-    // A dialog border: the client area cannot be resized.
     setFixedSize(SzerokoscObszaruKlienta, WysokoscObszaruKlienta);
     UtworzKontrolki();
-    KWFormCreate();
-    WysrodkujNaEkranie(*this);
+    KWFormCreate(this);
 }
 
 void TfrmOknoGlowne::UtworzKontrolki()
 {
-    Naglowek = new QLabel(QStringLiteral("Tester pobierania"), this);
+    Naglowek = new TKWNaglowek(this);
     Naglowek->setObjectName(QStringLiteral("Naglowek"));
-    Naglowek->setTextFormat(Qt::PlainText);
-    Naglowek->setGeometry(0, 0, SzerokoscObszaruKlienta, WysokoscNaglowka);
-    Naglowek->setIndent(10);
-    QFont pogrubiona = Naglowek->font();
-    pogrubiona.setBold(true);
-    Naglowek->setFont(pogrubiona);
+    Naglowek->UstawCaption(QStringLiteral("Tester pobierania"));
+    Naglowek->UstawOpcje(TKWNaglowek::LogoFirmy | TKWNaglowek::DaneFirmy);
 
-    butTest = new QPushButton(QStringLiteral("Test"), this);
+    // Created in the design's order, which is also the Tab order.
+    butTest = new TKWButton(QStringLiteral("Test"), this);
     butTest->setObjectName(QStringLiteral("butTest"));
     butTest->setGeometry(10, 44, 75, 25);
-    connect(butTest, &QPushButton::clicked, this, &TfrmOknoGlowne::butTestClick);
+    connect(butTest, &QPushButton::clicked, this, [this] { butTestClick(butTest); });
 
-    edKlientHttp = new QLineEdit(this);
+    fraEdycjaPolaczenInternet = new TFrameEdycjaPolaczenInternet(this);
+    fraEdycjaPolaczenInternet->setObjectName(QStringLiteral("fraEdycjaPolaczenInternet"));
+    fraEdycjaPolaczenInternet->setGeometry(10, 115, 351, 413);
+    // The window's own links: from the direct connection's box down to the
+    // proxy address and back up, and a narrower login box.
+    TFrameEdycjaOpcjiProxy* ramkaProxy = fraEdycjaPolaczenInternet->FrameEdycjaOpcjiProxy;
+    ramkaProxy->edProxyAdres->UstawGora(fraEdycjaPolaczenInternet->cbxBezpProtokol);
+    fraEdycjaPolaczenInternet->cbxBezpProtokol->UstawDol(ramkaProxy->edProxyAdres);
+    fraEdycjaPolaczenInternet->cbxBezpProtokol->UstawNastepny(ramkaProxy->edProxyAdres);
+    ramkaProxy->gbxLogujDoProxy->resize(329, ramkaProxy->gbxLogujDoProxy->height());
+
+    edKlientHttp = new TKWExtEdit(this);
     edKlientHttp->setObjectName(QStringLiteral("edKlientHttp"));
-    edKlientHttp->setGeometry(10, 88, 460, edKlientHttp->sizeHint().height());
-
-    // The description label sits above its edit.
-    lblKlientHttp = new QLabel(QStringLiteral("Nazwa klienta http:"), this);
-    lblKlientHttp->setObjectName(QStringLiteral("lblKlientHttp"));
-    lblKlientHttp->setTextFormat(Qt::PlainText);
-    lblKlientHttp->setBuddy(edKlientHttp);
-    lblKlientHttp->adjustSize();
-    lblKlientHttp->move(10, 88 - OdstepEtykiety - lblKlientHttp->height());
-
-    setTabOrder(butTest, edKlientHttp);
+    edKlientHttp->UstawAutoWidth(false);
+    edKlientHttp->UstawFontID(FontIDKlientaHttp);
+    // The label exists once the option is on: set it before its text.
+    edKlientHttp->UstawOpcje(opOpis);
+    edKlientHttp->UstawOpisPozycja(TOpisPoz::opGora);
+    edKlientHttp->UstawOpisTekst(QStringLiteral("Nazwa klienta http:"));
+    edKlientHttp->move(10, 88);
+    // The height of a one-line edit in the window's 8 pt font, as the frame's edits.
+    edKlientHttp->resize(460, 21);
+    edKlientHttp->setText(QString());
 }
 
-void TfrmOknoGlowne::KWFormCreate()
+void TfrmOknoGlowne::KWFormCreate(QObject* Sender)
 {
-    edKlientHttp->setText(NazwaKlientaHttp());
-    setWindowTitle(QStringLiteral("Tester pobierania Torvan Software ") + VersionText());
+    Q_UNUSED(Sender);
+    ChronWywolanie([this] {
+        edKlientHttp->setText(NazwaKlientaHttp());
+        UstawCaption(QStringLiteral("Tester pobierania Torvan Software ") + VersionText());
+    });
 }
 
-void TfrmOknoGlowne::butTestClick()
+void TfrmOknoGlowne::butTestClick(QObject* Sender)
 {
+    Q_UNUSED(Sender);
     if (FTestTrwa)
         return;
     const TBlokadaTestu blokada(FTestTrwa, butTest);
-    try {
+    ChronWywolanie([this] {
         // Copied as it stands: an empty name sends no User-Agent at all.
         UstawNazweKlientaHttp(edKlientHttp->text());
-        // The connection frame is not part of the window yet: the process-wide
-        // connection settings stay as the library set them up.
+        // Nothing unchecked reaches the transfer: the frame shows what is wrong.
+        if (!fraEdycjaPolaczenInternet->PoprawneDane())
+            return;
+        const KWPtr<TOpcjeInternetowe> opcje = Utworz<TOpcjeInternetowe>();
+        fraEdycjaPolaczenInternet->SpakujDane(opcje.get());
+        UstawOpcjeInternetowe(opcje.get());
+        // The notice of missing TLS libraries is the window's to show; each
+        // download then reports it in its text.
+        BrakBibliotekSSLZPowiadomieniem();
         const TWynikTestu wynik = WykonajTestPobierania();
         KWMessageDlg(wynik.Tresc, wynik.Typ);
-    } catch (...) {
-        ZglosWyjatekAplikacji(std::current_exception());
-    }
+    });
 }
 
-void TfrmOknoGlowne::closeEvent(QCloseEvent* p_Zdarzenie)
+bool TfrmOknoGlowne::CloseQuery()
 {
-    if (FTestTrwa) {
-        p_Zdarzenie->ignore();
-        return;
-    }
-    QWidget::closeEvent(p_Zdarzenie);
+    // Closing now would destroy the window under the running test's handler.
+    if (FTestTrwa)
+        return false;
+    return TKWForm::CloseQuery();
 }
 
 } // namespace kw

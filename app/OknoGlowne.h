@@ -1,43 +1,44 @@
-// The program's main window: the HTTP client name and the "Test" button that
-// runs the download test and reports its outcome in one message box.
+// The program's main window: the connection frame, the HTTP client name and
+// the "Test" button that runs the download test and reports its outcome in one
+// message box.
 //
-// Plain Qt widgets stand in for the library's header band and edit control.
 // While a test runs the button is disabled and the window refuses to close: the
-// test may process events (progress window) with this window's handler still on
-// the stack.
+// progress window processes events with this window's handler still on the
+// stack.
 #pragma once
 
-#include <QWidget>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "KWKontrolki/KWForm.h"
 
 namespace kw {
 
-class TfrmOknoGlowne : public QWidget
+class TFrameEdycjaPolaczenInternet;
+class TKWButton;
+class TKWExtEdit;
+class TKWNaglowek;
+
+class TfrmOknoGlowne : public TKWForm
 {
     Q_OBJECT
 
 public:
-    explicit TfrmOknoGlowne(QWidget* p_Rodzic = nullptr);
+    explicit TfrmOknoGlowne(QWidget* p_Owner = nullptr);
 
-    QLabel* Naglowek = nullptr;
-    QPushButton* butTest = nullptr;
-    QLabel* lblKlientHttp = nullptr;
-    QLineEdit* edKlientHttp = nullptr;
+    TKWNaglowek* Naglowek = nullptr;
+    TKWButton* butTest = nullptr;
+    TFrameEdycjaPolaczenInternet* fraEdycjaPolaczenInternet = nullptr;
+    TKWExtEdit* edKlientHttp = nullptr;
 
     bool CzyTestTrwa() const { return FTestTrwa; }
 
 public slots:
-    void butTestClick();
+    void butTestClick(QObject* Sender);
+    void KWFormCreate(QObject* Sender);
 
 protected:
-    void closeEvent(QCloseEvent* p_Zdarzenie) override;
+    bool CloseQuery() override;
 
 private:
     void UtworzKontrolki();
-    void KWFormCreate();
 
     bool FTestTrwa = false;
 };

@@ -4,8 +4,10 @@
 #include "KWFunkcje/KWAplikacja.h"
 #include "KWFunkcje/KWInicjalizacja.h"
 #include "KWFunkcje/Srodowisko.h"
+#include "KWKontrolki/KWFormBazowe.h"
 #include "app/OknoGlowne.h"
 #include "app/TrybKonsolowy.h"
+#include "app/ZrzutInterfejsu.h"
 #include "platforma/TekstWyjatku.h"
 
 #include <QCoreApplication>
@@ -36,8 +38,12 @@ int UruchomOkno(int argc, char** argv)
         if (!kw::BladPlikuParametrow().isEmpty())
             kw::ReportStartupError(kw::BladPlikuParametrow());
         kw::TfrmOknoGlowne okno;
+        kw::UstawGlowneOknoAplikacji(&okno);
+        kw::ZaplanujZrzutInterfejsu(okno);
         okno.show();
-        return QApplication::exec();
+        const int kod = QApplication::exec();
+        kw::UstawGlowneOknoAplikacji(nullptr);
+        return kod;
     });
 }
 

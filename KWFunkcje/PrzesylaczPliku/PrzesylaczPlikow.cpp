@@ -1,16 +1,20 @@
 #include "KWFunkcje/PrzesylaczPliku.h"
 
+#include "KWFunkcje/KWFunGUI.h"
 #include "KWFunkcje/PrzesylaczPliku/PobranePliki.h"
 #include "KWFunkcje/PrzesylaczPliku/TekstyBledow.h"
 #include "KWFunkcje/PrzesylaczPliku/WatekPrzesylacza.h"
 #include "KWFunkcje/Srodowisko.h"
 #include "KWFunkcje/UstawieniaPolaczenia.h"
+#include "KWKontrolki/OknoPostepuPrzesylania.h"
 #include "platforma/KWStringList.h"
 #include "platforma/Strumienie.h"
 #include "platforma/TekstWyjatku.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <cerrno>
 #include <cstdio>
@@ -273,6 +277,13 @@ int TPrzesylaczPlikow::OdstepSprawdzania() const
 
 // --- module-level functions --------------------------------------------------------
 
+bool CzyPokazywacPostep()
+{
+    // The window needs the widgets' application object and its thread.
+    return !KWMessageDlgSilent && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
+           QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
 QString PobierzPlikZSieci(const QString& p_Zrodlo, const QString& p_Cel,
                           const TPostepPrzesylacza& p_PostepPrzesylania, const QString& p_Login,
                           const QString& p_Haslo, bool p_PobierzTylkoGdyNowszy, bool p_ObslugaKompresji)
@@ -309,13 +320,12 @@ QString PobierzDoStrumienia(const QString& Adres, TStream& Strumien, const QStri
                             const QString& Haslo, const QString& Naglowek, bool ObslugaKompresji,
                             int CzasDoPokazania)
 {
-    // For the progress window, which does not exist yet: every download is silent.
-    Q_UNUSED(Naglowek);
-    Q_UNUSED(CzasDoPokazania);
     if (TrybOffline(false))
         return TekstTrybOffline();
-    const QString Wynik =
-        PobierzStrumienZSieci(Adres, Strumien, TPostepPrzesylacza(), ObslugaKompresji, Login, Haslo);
+    const QString Wynik = CzyPokazywacPostep() ? PobierzZPostepem(Adres, &Strumien, true, ObslugaKompresji,
+                                                                  Login, Haslo, Naglowek, CzasDoPokazania)
+                                               : PobierzStrumienZSieci(Adres, Strumien, TPostepPrzesylacza(),
+                                                                       ObslugaKompresji, Login, Haslo);
     Strumien.SetPosition(0);
     return Wynik;
 }
