@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+
 // Resources of a static library are registered by hand, outside any namespace.
 static void ZarejestrujLoga()
 {
@@ -250,7 +252,23 @@ int TKWNaglowek::RysujDaneFirmy(QPainter& p_Painter, int p_E)
     if (p_E >= b)
         return width();
     const TDaneFirmy& dane = DajDaneFirmy();
+    const int x2 = width() - 94;
     const auto pisz = [&](int p_X, int p_Y, const QString& p_Tekst) {
+        // The left column is 110 pixels wide; a face wider than the one it was
+        // designed for is narrowed rather than run into the right column.
+        if (p_X == b) {
+            const int dostepne = x2 - b - 3;
+            const int szerokosc = QFontMetrics(p_Painter.font()).horizontalAdvance(p_Tekst);
+            if (szerokosc > dostepne) {
+                p_Painter.save();
+                p_Painter.translate(p_X, p_Y);
+                p_Painter.scale(std::max(0.5, double(dostepne) / szerokosc), 1.0);
+                p_Painter.drawText(QRect(0, 0, szerokosc, 32767),
+                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, p_Tekst);
+                p_Painter.restore();
+                return;
+            }
+        }
         p_Painter.drawText(QRect(p_X, p_Y, 32767, 32767), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                            p_Tekst);
     };
@@ -260,7 +278,6 @@ int TKWNaglowek::RysujDaneFirmy(QPainter& p_Painter, int p_E)
     p_Painter.setFont(CzcionkaTahoma());
     pisz(b, 12, dane.Ulica);
     pisz(b, 23, dane.KodIMiasto);
-    const int x2 = width() - 94;
     pisz(x2, 1, dane.Www);
     pisz(x2, 12, dane.Telefon1);
     pisz(x2, 23, dane.Telefon2);
