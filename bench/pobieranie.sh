@@ -35,8 +35,8 @@ if [ -n "${BUDOWA:-}" ]; then
     BIN="$BUDOWA/bin"
 else
     echo "== building tester-pobierania and pobieranie_bench (release)"
-    [ -f build/release/CMakeCache.txt ] || flock /tmp/kw-build.lock cmake --preset release >/dev/null
-    flock /tmp/kw-build.lock cmake --build --preset release --target tester-pobierania pobieranie_bench
+    [ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
+    cmake --build --preset release --target tester-pobierania pobieranie_bench
     BIN="$REPO/build/release/bin"
 fi
 
