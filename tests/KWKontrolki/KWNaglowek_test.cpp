@@ -226,11 +226,15 @@ TEST_F(KWNaglowek, DaneFirmyPrzesuwajaLogoILimit)
     const QImage obraz = o.Obraz();
     const int b = 700 - 204;
     EXPECT_EQ(o.Naglowek->ProstokatLogo().x(), b - o.Naglowek->Logo().width() - 6);
-    // Company data in DaneColor right of b, none left of it (below the logo's row).
+    // Company data in DaneColor right of b, none left of it (below the logo's row);
+    // the text is antialiased, so its edges are only nearly yellow.
+    const auto zolty = [](const QColor& p_Kolor) {
+        return p_Kolor.red() > 200 && p_Kolor.green() > 200 && p_Kolor.blue() < 100;
+    };
     int zolte = 0;
     for (int y = 0; y < 38; ++y)
         for (int x = b; x < 700; ++x)
-            zolte += obraz.pixelColor(x, y) == Rgb(255, 255, 0) ? 1 : 0;
+            zolte += zolty(obraz.pixelColor(x, y)) ? 1 : 0;
     EXPECT_GT(zolte, 30);
 
     // The title crosses b: no data, and the logo's limit is the full width again.
@@ -239,7 +243,7 @@ TEST_F(KWNaglowek, DaneFirmyPrzesuwajaLogoILimit)
     zolte = 0;
     for (int y = 0; y < 38; ++y)
         for (int x = b; x < 700; ++x)
-            zolte += bez.pixelColor(x, y) == Rgb(255, 255, 0) ? 1 : 0;
+            zolte += zolty(bez.pixelColor(x, y)) ? 1 : 0;
     EXPECT_EQ(zolte, 0);
     const int limit = 700 - o.Naglowek->Logo().width() - 6;
     ASSERT_GE(o.KoniecTytulu(), b);
