@@ -135,8 +135,8 @@ public:
                 qsizetype koniec = FTresc.indexOf(u']', i + 1);
                 if (koniec < 0)
                     koniec = dlugosc;
-                const QString spec = FTresc.mid(i + 1, koniec - i - 1);
-                FStyl = NrStylu(FWynik.Style, ParsujStyl(spec, FWynik.Style.front()));
+                const QString opisStylu = FTresc.mid(i + 1, koniec - i - 1);
+                FStyl = NrStylu(FWynik.Style, ParsujStyl(opisStylu, FWynik.Style.front()));
                 i = koniec;
             } else if (znak == u'{' && FLink == 0 && !ostatni) {
                 if (FTresc[i + 1] == u'{') {
@@ -472,10 +472,10 @@ QColor KolorEkranowy(std::int32_t p_Kolor)
     return QGuiApplication::palette().color(rola);
 }
 
-TDaneStylu ParsujStyl(const QString& p_Specyfikacja, const TDaneStylu& p_PierwszyStyl)
+TDaneStylu ParsujStyl(const QString& p_OpisStylu, const TDaneStylu& p_PierwszyStyl)
 {
     TDaneStylu styl = p_PierwszyStyl;
-    const QStringList elementy = p_Specyfikacja.trimmed().split(u',');
+    const QStringList elementy = p_OpisStylu.trimmed().split(u',');
     for (const QString& element : elementy) {
         std::int32_t kolor = 0;
         if (RowneBezWielkosci(element, "fsBold"))
@@ -508,8 +508,9 @@ TDaneStylu ParsujStyl(const QString& p_Specyfikacja, const TDaneStylu& p_Pierwsz
 
 TDaneStylu PierwszyStylCzcionki(std::int32_t p_Kolor, const QString& p_Kroj, int p_Punkty)
 {
-    const QString spec = QStringLiteral("%1,Name=%2,Size=%3").arg(TekstKoloru(p_Kolor), p_Kroj).arg(p_Punkty);
-    return ParsujStyl(spec, TDaneStylu());
+    const QString opisStylu =
+        QStringLiteral("%1,Name=%2,Size=%3").arg(TekstKoloru(p_Kolor), p_Kroj).arg(p_Punkty);
+    return ParsujStyl(opisStylu, TDaneStylu());
 }
 
 int WysokoscLiniiStylu(const TDaneStylu& p_Styl, const TMiaraTekstu& p_Miara)

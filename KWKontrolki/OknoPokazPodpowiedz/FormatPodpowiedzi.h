@@ -113,12 +113,12 @@ TUkladTresci RozlozTresc(const QString& p_Tresc, const TDaneStylu& p_PierwszySty
 // The line height of a style: "Mg", plus 1 with outline, 2 with outline and shadow.
 int WysokoscLiniiStylu(const TDaneStylu& p_Styl, const TMiaraTekstu& p_Miara);
 
-// A style specification (without the brackets) applied to the first style;
+// A style list (the text between the brackets) applied to the first style;
 // unknown items are ignored.
-TDaneStylu ParsujStyl(const QString& p_Specyfikacja, const TDaneStylu& p_PierwszyStyl);
+TDaneStylu ParsujStyl(const QString& p_OpisStylu, const TDaneStylu& p_PierwszyStyl);
 
 // The first style of a window font: "%s,Name=%s,Size=%d" (colour name, face,
-// points) read as a specification.
+// points) read as a style list.
 TDaneStylu PierwszyStylCzcionki(std::int32_t p_Kolor, const QString& p_Kroj, int p_Punkty);
 
 // The class library's colour notation: a "clXxx" name (letter case ignored),

@@ -111,7 +111,7 @@ TEST(FormatPodpowiedzi, StyleItemsAndReuse)
     EXPECT_EQ(styl.Rozm, 12);
     EXPECT_EQ(styl.Kolor, 0x0000FF);
     EXPECT_EQ(styl.Kroj, "Courier New");
-    // Each specification starts from the first style; malformed sizes are ignored.
+    // Each style list starts from the first style; malformed sizes are ignored.
     const TDaneStylu rozmiar = ParsujStyl(QStringLiteral("Size=x,Size=0,$00FF0000"), Pierwszy());
     EXPECT_EQ(rozmiar.Rozm, 8);
     EXPECT_EQ(rozmiar.Kolor, 0xFF0000);
