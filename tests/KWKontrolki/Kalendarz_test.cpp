@@ -1,5 +1,6 @@
 #include "KWKontrolki/Kalendarz.h"
 #include "tests/wspolne/Czekanie.h"
+#include "tests/wspolne/OknaModalne.h"
 
 #include "KWFunkcje/KWFunGUI.h"
 #include "KWKontrolki/KWNaglowek.h"
@@ -45,26 +46,9 @@ protected:
     void TearDown() override { KWMessageDlgHook = nullptr; }
 };
 
-// Runs p_Krok on the calendar once its modal loop shows it; a window the step
-// leaves open is cancelled later, so a failing step cannot hang the test.
 void GdyOtwarte(std::function<void(TOknoKalendarza*)> p_Krok)
 {
-    auto* zegar = new QTimer;
-    zegar->setInterval(5);
-    QObject::connect(zegar, &QTimer::timeout, [zegar, p_Krok] {
-        auto* okno = qobject_cast<TOknoKalendarza*>(QApplication::activeModalWidget());
-        if (okno == nullptr || !okno->isVisible())
-            return;
-        zegar->stop();
-        zegar->deleteLater();
-        QPointer<TOknoKalendarza> straz(okno);
-        QTimer::singleShot(5000, [straz] {
-            if (straz && straz->isVisible())
-                straz->done(mrCancel);
-        });
-        p_Krok(okno);
-    });
-    zegar->start();
+    GdyOtwarteOknoModalne<TOknoKalendarza>(std::move(p_Krok));
 }
 
 template <class T> T* Kontrolka(QWidget* p_Okno, const char* p_Nazwa)

@@ -1,5 +1,6 @@
 #include "KWKontrolki/OknoEdycjiGodzMin.h"
 #include "tests/wspolne/Czekanie.h"
+#include "tests/wspolne/OknaModalne.h"
 
 #include "KWFunkcje/KWFunGUI.h"
 
@@ -44,26 +45,9 @@ protected:
     }
 };
 
-// Runs p_Krok on the editor once its modal loop shows it; a window the step
-// leaves open is cancelled later, so a failing step cannot hang the test.
 void GdyOtwarte(std::function<void(TfrmEdycjaGodzMin*)> p_Krok)
 {
-    auto* zegar = new QTimer;
-    zegar->setInterval(5);
-    QObject::connect(zegar, &QTimer::timeout, [zegar, p_Krok] {
-        auto* okno = qobject_cast<TfrmEdycjaGodzMin*>(QApplication::activeModalWidget());
-        if (okno == nullptr || !okno->isVisible())
-            return;
-        zegar->stop();
-        zegar->deleteLater();
-        QPointer<TfrmEdycjaGodzMin> straz(okno);
-        QTimer::singleShot(5000, [straz] {
-            if (straz && straz->isVisible())
-                straz->done(mrCancel);
-        });
-        p_Krok(okno);
-    });
-    zegar->start();
+    GdyOtwarteOknoModalne<TfrmEdycjaGodzMin>(std::move(p_Krok));
 }
 
 template <class T> T* Kontrolka(QWidget* p_Okno, const QString& p_Nazwa)
