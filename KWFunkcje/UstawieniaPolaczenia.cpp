@@ -2,6 +2,9 @@
 
 #include "KWFunkcje/KWFunGUI.h"
 #include "KWFunkcje/Srodowisko.h"
+#include "KWKontrolki/OknoPokazPodpowiedz.h"
+#include "KWKontrolki/TypyPodpowiedzi.h"
+#include "platforma/BibliotekaCurl.h"
 #include "platforma/KonwersjeLiczb.h"
 #include "platforma/Wyjatki.h"
 
@@ -12,7 +15,6 @@
 #include <QThread>
 #include <QUrl>
 
-#include <curl/curl.h>
 #include <dlfcn.h>
 
 #include <mutex>
@@ -27,6 +29,10 @@ namespace {
 // name others (a test server, a private mirror).
 const char* const DomyslnySerwerWWW = "www.torvansoftware.pl";
 const char* const DomyslnySerwerAktualizacji = "aktualizacje.torvansoftware.pl";
+
+// The missing-TLS-library notice as a hint.
+constexpr int SzerokoscPowiadomieniaSSL = 500;
+constexpr int CzasPowiadomieniaSSLWSek = 30;
 
 struct TWartosciProcesu
 {
@@ -153,9 +159,9 @@ TStanBibliotekSSL& StanBibliotekSSL()
     return Stan;
 }
 
-bool CurlMowiPrzezOpenSSL()
+bool CurlMowiPrzezOpenSSL(const TBibliotekaCurl& p_Curl)
 {
-    const curl_version_info_data* Wersja = curl_version_info(CURLVERSION_NOW);
+    const curl_version_info_data* Wersja = p_Curl.version_info(CURLVERSION_NOW);
     return Wersja != nullptr && (Wersja->features & CURL_VERSION_SSL) != 0 &&
            Wersja->ssl_version != nullptr && QByteArray(Wersja->ssl_version).startsWith("OpenSSL/");
 }
@@ -180,11 +186,16 @@ bool ZaladujBibliotekiPodBlokada(TStanBibliotekSSL& p_Stan)
 {
     const QString Crypto = SciezkaBiblioteki(p_Stan.Katalog, QStringLiteral("libcrypto.so.3"));
     const QString Ssl = SciezkaBiblioteki(p_Stan.Katalog, QStringLiteral("libssl.so.3"));
-    if (!CurlMowiPrzezOpenSSL()) {
+    QString Blad;
+    const TBibliotekaCurl* Curl = BibliotekaCurl(&Blad);
+    if (Curl == nullptr) {
+        ZglosBladLadowania(QString::fromLatin1(PlikBibliotekiCurl), Blad);
+        return false;
+    }
+    if (!CurlMowiPrzezOpenSSL(*Curl)) {
         ZglosBladLadowania(Ssl, QStringLiteral("libcurl bez obsługi TLS przez OpenSSL"));
         return false;
     }
-    QString Blad;
     void* UchwytCrypto = ZaladujBiblioteke(Crypto, Blad);
     if (UchwytCrypto == nullptr) {
         ZglosBladLadowania(Crypto, Blad);
@@ -435,8 +446,19 @@ bool ZaladujBibliotekiSSL()
 
 bool BrakBibliotekSSL(bool Pokaz)
 {
-    Q_UNUSED(Pokaz);
-    return !ZaladujBibliotekiSSL();
+    if (ZaladujBibliotekiSSL())
+        return false;
+    if (Pokaz && CzyWatekGlowny())
+        PokazPodpowiedz(TekstPowiadomieniaBrakuSSL(), SzerokoscPowiadomieniaSSL, {}, {}, fpOstrzezenie,
+                        CzasPowiadomieniaSSLWSek);
+    return true;
+}
+
+QString TekstPowiadomieniaBrakuSSL()
+{
+    const QString Adres = AdresStronyBibliotekSSL();
+    QString Tekst = KomunikatBrakuBibliotekSSL();
+    return Tekst.replace(Adres, QStringLiteral("{%1|%1}").arg(Adres));
 }
 
 QString ZglosBladLadowania(const QString& p_Sciezka, const QString& p_KomunikatSystemu)

@@ -109,9 +109,12 @@ QString AdresStronyBibliotekSSL();
 // OpenSSL and that libcrypto.so.3 and libssl.so.3 load (from KatalogSSL when
 // set). A success is remembered; a failure is tried again at the next call.
 bool ZaladujBibliotekiSSL();
-// True when ZaladujBibliotekiSSL fails. (Showing the notice as a hint comes
-// with the hint windows; until then Pokaz changes nothing.)
+// True when ZaladujBibliotekiSSL fails. With Pokaz, on the main thread, the
+// notice then also comes up as a warning hint: at most 500 pixels wide, for at
+// most 30 seconds, the download page as a link (console mode shows no hint).
 bool BrakBibliotekSSL(bool Pokaz);
+// The notice in the hint text format: the page address in its link form.
+QString TekstPowiadomieniaBrakuSSL();
 // Writes "Błąd loadlibrary <path> błąd =<message> Plik [ nie] istnieje" to the
 // error log and returns it.
 QString ZglosBladLadowania(const QString& p_Sciezka, const QString& p_KomunikatSystemu);

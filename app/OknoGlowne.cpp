@@ -14,7 +14,6 @@
 #include "KWKontrolki/RamkaEdycjiOpcjiProxy.h"
 #include "KWKontrolki/RamkaEdycjiPolaczenInternet.h"
 #include "KWKontrolki/TypyOpcjeInternetowe.h"
-#include "app/PowiadomienieSSL.h"
 #include "app/ProceduraTestu.h"
 #include "platforma/Vcl/Kolory.h"
 #include "platforma/Vcl/StrazWyjatkow.h"
@@ -134,9 +133,6 @@ void TfrmOknoGlowne::butTestClick(QObject* Sender)
         const KWPtr<TOpcjeInternetowe> opcje = Utworz<TOpcjeInternetowe>();
         fraEdycjaPolaczenInternet->SpakujDane(opcje.get());
         UstawOpcjeInternetowe(opcje.get());
-        // The notice of missing TLS libraries is the window's to show; each
-        // download then reports it in its text.
-        BrakBibliotekSSLZPowiadomieniem();
         const TWynikTestu wynik = WykonajTestPobierania();
         KWMessageDlg(wynik.Tresc, wynik.Typ);
     });

@@ -2,9 +2,7 @@
 #include "KWFunkcje/PrzesylaczPliku.h"
 
 #include "KWFunkcje/PrzesylaczPliku/PobranePliki.h"
-#include "platforma/Wyjatki.h"
-
-#include <curl/curl.h>
+#include "platforma/BibliotekaCurl.h"
 
 #include <csignal>
 
@@ -14,16 +12,14 @@ void InicjujPrzesylaczPliku()
 {
     // A peer that closes its end must fail the write, not end the process.
     std::signal(SIGPIPE, SIG_IGN);
-    const CURLcode Wynik = curl_global_init(CURL_GLOBAL_DEFAULT);
-    KWAssert(Wynik == CURLE_OK,
-             QStringLiteral("curl_global_init: ") + QString::fromUtf8(curl_easy_strerror(Wynik)));
+    // libcurl itself is loaded by the first transfer.
     WyczyscPobranePliki();
 }
 
 void FinalizujPrzesylaczPliku()
 {
     WyczyscPobranePliki();
-    curl_global_cleanup();
+    ZwolnijBibliotekeCurl();
 }
 
 } // namespace kw

@@ -4,6 +4,7 @@
 #include "KWFunkcje/PrzesylaczPliku/TekstyBledow.h"
 #include "KWFunkcje/PrzesylaczPliku/TekstyStatusu.h"
 #include "KWFunkcje/UstawieniaPolaczenia.h"
+#include "platforma/BibliotekaCurl.h"
 #include "platforma/KonwersjeLiczb.h"
 #include "platforma/PlikZwykly.h"
 #include "platforma/Strumienie.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QUrl>
 
-#include <curl/curl.h>
 #include <openssl/x509_vfy.h>
 #include <unistd.h>
 
@@ -39,13 +39,25 @@ enum class TRodzajZadania
 
 struct TUsuwaczUchwytu
 {
-    void operator()(CURL* p_Uchwyt) const { curl_easy_cleanup(p_Uchwyt); }
+    const TBibliotekaCurl* Curl;
+    void operator()(CURL* p_Uchwyt) const { Curl->easy_cleanup(p_Uchwyt); }
 };
 
 struct TUsuwaczListy
 {
-    void operator()(curl_slist* p_Lista) const { curl_slist_free_all(p_Lista); }
+    const TBibliotekaCurl* Curl;
+    void operator()(curl_slist* p_Lista) const { Curl->slist_free_all(p_Lista); }
 };
+
+const TBibliotekaCurl& ZaladowanyCurl()
+{
+    QString Blad;
+    const TBibliotekaCurl* Curl = BibliotekaCurl(&Blad);
+    if (Curl == nullptr)
+        throw EBladKlientaHttp(QStringLiteral("Nie można załadować biblioteki %1: %2")
+                                   .arg(QString::fromLatin1(PlikBibliotekiCurl), Blad));
+    return *Curl;
+}
 
 bool PonizejTls12(TWersjaSSL p_Wersja)
 {
@@ -126,10 +138,12 @@ QString UzytkownikNtlm(const QString& p_Uzytkownik)
 
 struct TKlientHttp::TDane
 {
-    TDane(IZdarzeniaKlienta& p_Zdarzenia, const std::atomic<bool>& p_Przerwano)
-        : Zdarzenia(p_Zdarzenia), Przerwano(p_Przerwano)
+    TDane(const TBibliotekaCurl& p_Curl, IZdarzeniaKlienta& p_Zdarzenia, const std::atomic<bool>& p_Przerwano)
+        : Curl(p_Curl), Zdarzenia(p_Zdarzenia), Przerwano(p_Przerwano), Uchwyt(nullptr, TUsuwaczUchwytu{&p_Curl}),
+          Naglowki(nullptr, TUsuwaczListy{&p_Curl})
     {}
 
+    const TBibliotekaCurl& Curl;
     IZdarzeniaKlienta& Zdarzenia;
     const std::atomic<bool>& Przerwano;
     std::unique_ptr<CURL, TUsuwaczUchwytu> Uchwyt;
@@ -163,9 +177,9 @@ struct TKlientHttp::TDane
 
     template <typename T> void Ustaw(CURLoption p_Opcja, T p_Wartosc)
     {
-        const CURLcode Wynik = curl_easy_setopt(Uchwyt.get(), p_Opcja, p_Wartosc);
+        const CURLcode Wynik = Curl.easy_setopt(Uchwyt.get(), p_Opcja, p_Wartosc);
         if (Wynik != CURLE_OK)
-            throw EBladKlientaHttp(QString::fromUtf8(curl_easy_strerror(Wynik)));
+            throw EBladKlientaHttp(QString::fromUtf8(Curl.easy_strerror(Wynik)));
     }
     void UstawTekst(CURLoption p_Opcja, const QString& p_Wartosc)
     {
@@ -494,7 +508,7 @@ void TKlientHttp::TDane::Wykonaj(TRodzajZadania p_Rodzaj, const QString& p_Adres
     }
 
     Zdarzenia.ZmianaStatusu(hsResolving);
-    const CURLcode Wynik = curl_easy_perform(Uchwyt.get());
+    const CURLcode Wynik = Curl.easy_perform(Uchwyt.get());
     if (Wynik != CURLE_OK)
         ZglosBlad(Wynik);
     if (BladWywolania)
@@ -506,7 +520,7 @@ void TKlientHttp::TDane::Wykonaj(TRodzajZadania p_Rodzaj, const QString& p_Adres
     if (Kod >= 300)
         throw EOdpowiedzOdrzucona(TekstPrzekierowanieBezAdresu(Kod));
     curl_off_t Czas = -1;
-    if (curl_easy_getinfo(Uchwyt.get(), CURLINFO_FILETIME_T, &Czas) == CURLE_OK)
+    if (Curl.easy_getinfo(Uchwyt.get(), CURLINFO_FILETIME_T, &Czas) == CURLE_OK)
         OstatniaZmiana = Czas;
     if (p_Rodzaj != TRodzajZadania::Head)
         Zdarzenia.KoniecPracy();
@@ -522,7 +536,7 @@ void TKlientHttp::TDane::ZglosBlad(CURLcode p_Kod)
     if (CzasDanychMinal)
         throw EReadTimeout(QString::fromLatin1(TekstCzasuOdczytu));
     const QString Opis =
-        QString::fromUtf8(BuforBledu[0] != '\0' ? BuforBledu : curl_easy_strerror(p_Kod)).trimmed();
+        QString::fromUtf8(BuforBledu[0] != '\0' ? BuforBledu : Curl.easy_strerror(p_Kod)).trimmed();
     switch (p_Kod) {
     case CURLE_OPERATION_TIMEDOUT:
         if (Wyslane)
@@ -555,22 +569,22 @@ TPrzyczynaTLS TKlientHttp::TDane::PrzyczynaTLS(CURLcode p_Kod) const
     if (ProxyTls) {
         // Until the tunnel stands, a TLS failure is the proxy's.
         long KodTunelu = 0;
-        curl_easy_getinfo(Uchwyt.get(), CURLINFO_HTTP_CONNECTCODE, &KodTunelu);
+        Curl.easy_getinfo(Uchwyt.get(), CURLINFO_HTTP_CONNECTCODE, &KodTunelu);
         if (KodTunelu != 200)
             return TPrzyczynaTLS::CertyfikatProxy;
     }
     long Wynik = X509_V_OK;
-    curl_easy_getinfo(Uchwyt.get(), CURLINFO_SSL_VERIFYRESULT, &Wynik);
+    Curl.easy_getinfo(Uchwyt.get(), CURLINFO_SSL_VERIFYRESULT, &Wynik);
     return PrzyczynaWeryfikacji(Wynik);
 }
 
 TKlientHttp::TKlientHttp(IZdarzeniaKlienta& p_Zdarzenia, const std::atomic<bool>& p_Przerwano)
-    : d(std::make_unique<TDane>(p_Zdarzenia, p_Przerwano))
+    : d(std::make_unique<TDane>(ZaladowanyCurl(), p_Zdarzenia, p_Przerwano))
 {
-    d->Uchwyt.reset(curl_easy_init());
+    d->Uchwyt.reset(d->Curl.easy_init());
     if (!d->Uchwyt)
         throw EBladKlientaHttp(QStringLiteral("Nie można utworzyć klienta HTTP (curl_easy_init)."));
-    d->Naglowki.reset(curl_slist_append(nullptr, "Pragma: no-cache"));
+    d->Naglowki.reset(d->Curl.slist_append(nullptr, "Pragma: no-cache"));
     if (!d->Naglowki)
         throw std::bad_alloc();
 }
@@ -584,7 +598,7 @@ TKlientHttp::~TKlientHttp()
 
 void TKlientHttp::Przygotuj(const TKonfiguracjaKlienta& p_Konfiguracja)
 {
-    curl_easy_reset(d->Uchwyt.get());
+    d->Curl.easy_reset(d->Uchwyt.get());
     d->Konfiguracja = p_Konfiguracja;
     const TKonfiguracjaKlienta& K = d->Konfiguracja;
 

@@ -6,6 +6,7 @@
 #include "KWFunkcje/PrzesylaczPliku/TekstyStatusu.h"
 #include "KWFunkcje/Srodowisko.h"
 #include "KWFunkcje/UstawieniaPolaczenia.h"
+#include "platforma/BibliotekaCurl.h"
 #include "platforma/KWStringList.h"
 #include "platforma/Strumienie.h"
 #include "platforma/TekstWyjatku.h"
@@ -14,8 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-
-#include <openssl/crypto.h>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -207,7 +206,7 @@ void TWatekPrzesylacza::run()
     // OpenSSL would free this thread's random generators and error state from
     // a thread-exit handler, which may run after the owner has gone on (at
     // process end: never). Free them while the owner still waits.
-    OPENSSL_thread_stop();
+    ZwolnijStanWatkuOpenSSL();
     FSemafor.release();
 }
 

@@ -16,7 +16,6 @@
 #include "KWKontrolki/OknoPostepuPrzesylania.h"
 #include "KWKontrolki/RamkaEdycjiOpcjiProxy.h"
 #include "KWKontrolki/RamkaEdycjiPolaczenInternet.h"
-#include "app/PowiadomienieSSL.h"
 #include "platforma/Vcl/ZrzutDrzewa.h"
 #include "platforma/Wyjatki.h"
 #include "tests/app/UstawieniaTestow.h"

@@ -1,0 +1,54 @@
+// libcurl, loaded on the first transfer instead of at start-up.
+//
+// The program links neither libcurl nor OpenSSL: with their dependencies
+// (GnuTLS, Kerberos, LDAP, ...) they would cost a window that has not
+// transferred anything yet some 8 MiB. The first call to BibliotekaCurl loads
+// the library (one attempt per process) and runs curl_global_init; any thread
+// may call. The library then stays loaded to the end of the process.
+//
+//     const TBibliotekaCurl* Curl = BibliotekaCurl();
+//     if (Curl != nullptr)
+//         Curl->easy_perform(Uchwyt);
+#pragma once
+
+#include <QString>
+
+#include <curl/curl.h>
+
+namespace kw {
+
+// libcurl's functions that the library calls, under their own names.
+struct TBibliotekaCurl
+{
+    decltype(&curl_global_cleanup) global_cleanup = nullptr;
+    decltype(&curl_version_info) version_info = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_reset) easy_reset = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_perform) easy_perform = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+};
+
+// The file name the library is loaded by.
+inline constexpr const char* PlikBibliotekiCurl = "libcurl.so.4";
+
+// The loaded and initialised library; nullptr when it cannot be loaded or
+// initialised, with the reason in *p_Blad (the loader's own words).
+const TBibliotekaCurl* BibliotekaCurl(QString* p_Blad = nullptr);
+
+// Whether an earlier call has loaded and initialised it (asking does not load it).
+bool BibliotekaCurlZaladowana();
+
+// curl_global_cleanup, when the library was initialised; the next
+// BibliotekaCurl initialises it again. The library itself stays loaded.
+void ZwolnijBibliotekeCurl();
+
+// OpenSSL's OPENSSL_thread_stop for the calling thread, when libcurl is
+// loaded and speaks TLS through OpenSSL; loads nothing.
+void ZwolnijStanWatkuOpenSSL();
+
+} // namespace kw
