@@ -1,22 +1,14 @@
-// TKWEdit: the kit's one-line edit. Adds the neighbour links 1..5 with the
-// arrow/Enter navigation, the attached button (Insert clicks it), Ctrl+D for a
-// date, requiredness with its colours, FontID and the companion object.
+// TKWEdit: the kit's one-line edit: the common edit behaviour of
+// TKWLiniaEdycji, and a length limit where 0 means none.
 #pragma once
 
-#include "KWKontrolki/KWKontrolkaEdycji.h"
+#include "KWKontrolki/KWLiniaEdycji.h"
 
-#include <QAbstractButton>
 #include <QLineEdit>
-#include <QPointer>
-
-#include <memory>
 
 namespace kw {
 
-class TKWEdit : public QLineEdit,
-                public TLinkiKWKontrolki,
-                public TWymagalnoscKWKontrolki,
-                public IZKontrolkaEdycji
+class TKWEdit : public TKWLiniaEdycji<QLineEdit>
 {
     Q_OBJECT
     Q_PROPERTY(QWidget* Gora READ Gora WRITE UstawGora)
@@ -32,9 +24,6 @@ public:
     explicit TKWEdit(QWidget* p_Parent = nullptr);
     ~TKWEdit() override;
 
-    QAbstractButton* Przycisk() const { return FPrzycisk; }
-    void UstawPrzycisk(QAbstractButton* p_Przycisk) { FPrzycisk = p_Przycisk; }
-
     // 0 means no limit.
     int MaxLength() const;
     void UstawMaxLength(int p_MaxLength);
@@ -42,35 +31,8 @@ public:
     // p_IleZnakow * 7 + 8.
     void UstawRozmiarPola(int p_IleZnakow);
 
-    int FontID() const { return FFontID; }
-    void UstawFontID(int p_FontID);
-
     bool CzyPusto() const { return text().isEmpty(); }
-
-    IKWKontrolkaEdycji* KontrolkaEdycji() override;
-
     bool CzyPustaWartosc() const override { return CzyPusto(); }
-    bool CzyTylkoDoOdczytu() const override { return isReadOnly(); }
-
-    // Character case: upper case only (typed and present text).
-    bool TylkoDuze() const { return FTylkoDuze; }
-    void UstawTylkoDuze(bool p_TylkoDuze);
-
-    TKWOnKeyDown OnKeyDown;
-
-protected:
-    void keyPressEvent(QKeyEvent* p_Zdarzenie) override;
-    void changeEvent(QEvent* p_Zdarzenie) override;
-    void Wczytano() override;
-
-private:
-    void ZmienionyTekst();
-
-    QPointer<QAbstractButton> FPrzycisk;
-    std::unique_ptr<TKWKontrolkaEdycjiEdit> FKontrolkaEdycji;
-    int FFontID = 0;
-    bool FUstawianieFontu = false;
-    bool FTylkoDuze = false;
 };
 
 } // namespace kw

@@ -1,6 +1,5 @@
 #include "KWKontrolki/KWExtLabel.h"
 
-#include "KWKontrolki/KWKontrolkaEdycji.h"
 #include "platforma/Vcl/StrazWyjatkow.h"
 
 #include <QEvent>
@@ -18,9 +17,7 @@ TExtLabel::TExtLabel(QWidget* p_Parent) : QLabel(p_Parent)
 
 void TExtLabel::UstawFontID(int p_FontID)
 {
-    FUstawianieFontu = true;
-    FFontID = ZastosujFontID(this, p_FontID);
-    FUstawianieFontu = false;
+    FFontID.Ustaw(this, p_FontID);
     DopasujRozmiar();
 }
 
@@ -50,12 +47,7 @@ void TExtLabel::changeEvent(QEvent* p_Zdarzenie)
 {
     QLabel::changeEvent(p_Zdarzenie);
     ChronWywolanie([&] {
-        const QEvent::Type Typ = p_Zdarzenie->type();
-        if (Typ != QEvent::FontChange && Typ != QEvent::PaletteChange)
-            return;
-        if (!FUstawianieFontu)
-            FFontID = WyliczFontID(this);
-        if (Typ == QEvent::FontChange)
+        if (FFontID.PoZmianie(this, p_Zdarzenie) && p_Zdarzenie->type() == QEvent::FontChange)
             DopasujRozmiar();
     });
 }

@@ -4,6 +4,8 @@
 // rules. Both labels live on the edit's parent, as siblings of the edit.
 #pragma once
 
+#include "KWKontrolki/FontIDKontrolki.h"
+
 #include <QLabel>
 #include <QPoint>
 #include <QPointer>
@@ -46,7 +48,7 @@ class TExtLabel : public QLabel
 public:
     explicit TExtLabel(QWidget* p_Parent = nullptr);
 
-    int FontID() const { return FFontID; }
+    int FontID() const { return FFontID.Wartosc(); }
     void UstawFontID(int p_FontID);
 
     // Sets the caption; an autosized label then fits itself to it.
@@ -63,9 +65,8 @@ protected:
     void DopasujRozmiar();
 
 private:
-    int FFontID = 0;
+    TFontIDKontrolki FFontID;
     bool FAutoSize = true;
-    bool FUstawianieFontu = false;
     bool FDopasowywanie = false;
 };
 
