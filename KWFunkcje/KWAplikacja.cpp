@@ -20,8 +20,7 @@ void ZglosWyjatekAplikacji(std::exception_ptr p_Wyjatek) noexcept
     }
 }
 
-TKWAplikacja::TKWAplikacja(int& p_Argc, char** p_Argv)
-    : QApplication(p_Argc, p_Argv)
+TKWAplikacja::TKWAplikacja(int& p_Argc, char** p_Argv) : QApplication(p_Argc, p_Argv)
 {
     UstawZglaszanieWyjatkow(&ZglosWyjatekAplikacji);
     ZaladujCzcionkiAplikacji();

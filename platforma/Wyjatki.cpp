@@ -4,7 +4,10 @@
 
 namespace kw {
 
-Exception::Exception(const QString& message) { SetMessage(message); }
+Exception::Exception(const QString& message)
+{
+    SetMessage(message);
+}
 
 void Exception::SetMessage(const QString& message)
 {

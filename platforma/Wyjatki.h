@@ -30,12 +30,12 @@ private:
     std::string FUtf8;
 };
 
-#define KW_DECLARE_EXCEPTION(Name, Base)                                                              \
-    class Name : public Base                                                                            \
-    {                                                                                                   \
-    public:                                                                                             \
-        using Base::Base;                                                                               \
-        const char* ClassName() const noexcept override { return #Name; }                               \
+#define KW_DECLARE_EXCEPTION(Name, Base)                                                                     \
+    class Name : public Base                                                                                 \
+    {                                                                                                        \
+    public:                                                                                                  \
+        using Base::Base;                                                                                    \
+        const char* ClassName() const noexcept override { return #Name; }                                    \
     }
 
 // Data and usage errors of the library.
@@ -53,8 +53,8 @@ KW_DECLARE_EXCEPTION(EOSError, Exception);
 
 } // namespace kw
 
-#define KWAssert(condition, message)                                                                   \
-    do {                                                                                                \
-        if (!(condition))                                                                               \
-            ::kw::AssertionFailed((message), __FILE__, __LINE__);                                       \
+#define KWAssert(condition, message)                                                                         \
+    do {                                                                                                     \
+        if (!(condition))                                                                                    \
+            ::kw::AssertionFailed((message), __FILE__, __LINE__);                                            \
     } while (false)

@@ -139,8 +139,8 @@ QString UzytkownikNtlm(const QString& p_Uzytkownik)
 struct TKlientHttp::TDane
 {
     TDane(const TBibliotekaCurl& p_Curl, IZdarzeniaKlienta& p_Zdarzenia, const std::atomic<bool>& p_Przerwano)
-        : Curl(p_Curl), Zdarzenia(p_Zdarzenia), Przerwano(p_Przerwano), Uchwyt(nullptr, TUsuwaczUchwytu{&p_Curl}),
-          Naglowki(nullptr, TUsuwaczListy{&p_Curl})
+        : Curl(p_Curl), Zdarzenia(p_Zdarzenia), Przerwano(p_Przerwano),
+          Uchwyt(nullptr, TUsuwaczUchwytu{&p_Curl}), Naglowki(nullptr, TUsuwaczListy{&p_Curl})
     {}
 
     const TBibliotekaCurl& Curl;

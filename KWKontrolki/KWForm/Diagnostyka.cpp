@@ -63,7 +63,8 @@ void PodlaczBezczynnosc(bool p_Podlacz)
     TDiagnostyka& diagnostyka = Diagnostyka();
     QObject::disconnect(diagnostyka.Bezczynnosc);
     diagnostyka.Bezczynnosc = {};
-    auto* dyspozytor = QAbstractEventDispatcher::instance(QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr);
+    auto* dyspozytor = QAbstractEventDispatcher::instance(
+        QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr);
     if (p_Podlacz && dyspozytor)
         diagnostyka.Bezczynnosc =
             QObject::connect(dyspozytor, &QAbstractEventDispatcher::aboutToBlock, &PrzyBezczynnosci);

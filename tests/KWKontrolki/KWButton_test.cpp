@@ -1,9 +1,9 @@
 // The kit's buttons: the menu-button behaviour (one item runs, several open
 // the menu at the button's bottom edge) and the bitmap button's picture.
 #include "KWKontrolki/KWBitBtn.h"
-#include "tests/wspolne/Czekanie.h"
 #include "KWKontrolki/KWButton.h"
 #include "KWKontrolki/KWUnicodeCtrls.h"
+#include "tests/wspolne/Czekanie.h"
 
 #include <QApplication>
 #include <QTest>

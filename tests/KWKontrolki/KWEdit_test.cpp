@@ -2,12 +2,12 @@
 // case, the caret rules of Left and Right in a mask, Ctrl+D with the
 // calendar, and the companion's value.
 #include "KWKontrolki/KWButton.h"
-#include "tests/wspolne/Czekanie.h"
 #include "KWKontrolki/KWEdit.h"
 #include "KWKontrolki/KWMaskEdit.h"
 #include "KWKontrolki/Kalendarz.h"
 #include "platforma/DataCzas.h"
 #include "platforma/Vcl/KlawiszeDialogu.h"
+#include "tests/wspolne/Czekanie.h"
 
 #include <QApplication>
 #include <QTest>

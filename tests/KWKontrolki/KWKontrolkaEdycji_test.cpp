@@ -3,7 +3,6 @@
 // companion's hint, features and observers, the read-only looks, and the
 // edit-like accessors.
 #include "KWFunkcje/KWFunGUIKontrolki.h"
-#include "tests/wspolne/Czekanie.h"
 #include "KWKontrolki/KWButton.h"
 #include "KWKontrolki/KWCheckBox.h"
 #include "KWKontrolki/KWEdit.h"
@@ -15,6 +14,7 @@
 #include "platforma/Vcl/StrazWyjatkow.h"
 #include "platforma/Vcl/ZrzutDrzewa.h"
 #include "platforma/Wyjatki.h"
+#include "tests/wspolne/Czekanie.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,6 @@
 // and from workers, duplicates, "Nie pokazuj więcej", time limits, links,
 // copying and the placement of bottom-right hints.
 #include "KWFunkcje/KWFunGUI.h"
-#include "tests/wspolne/Czekanie.h"
 #include "KWFunkcje/Srodowisko.h"
 #include "KWKontrolki/KWKursory.h"
 #include "KWKontrolki/OknoPokazPodpowiedz.h"
@@ -13,6 +12,7 @@
 #include "platforma/TekstWyjatku.h"
 #include "platforma/Vcl/StrazWyjatkow.h"
 #include "platforma/Wyjatki.h"
+#include "tests/wspolne/Czekanie.h"
 
 #include <QAction>
 #include <QCheckBox>
