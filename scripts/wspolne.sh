@@ -9,7 +9,7 @@ build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libcurl4
 test_packages=(libgtest-dev libgmock-dev python3 openssl squid dante-server microsocks procps)
 fuzz_packages=(clang libclang-rt-14-dev)
 bench_packages=(libbenchmark-dev nginx-light curl hyperfine time)
-screenshot_packages=(xvfb xdotool imagemagick x11-apps python3 openssl)
+screenshot_packages=(xvfb openbox xdotool imagemagick x11-apps python3 openssl)
 
 # Installs the given Debian packages that are not installed yet.
 ensure_packages()

@@ -180,7 +180,7 @@ void TOknoPodpowCtrl::ZmianaOknaAktywnego()
     const bool aktywna = QGuiApplication::applicationState() == Qt::ApplicationActive;
     for (TOknoPodpowiedzi* podpowiedz : TOknoPodpowiedzi::Okna()) {
         podpowiedz->setEnabled(true);
-        podpowiedz->UstawNaWierzchu(aktywna || (podpowiedz->FlagiOkna() & fpZawszeNaWierzchu));
+        podpowiedz->UstawKolejnosc(aktywna);
     }
 }
 

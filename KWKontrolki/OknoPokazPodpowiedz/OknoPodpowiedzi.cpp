@@ -286,10 +286,18 @@ void TOknoPodpowiedzi::UstawNaWierzchu(bool p_NaWierzchu)
         setWindowFlag(Qt::WindowStaysOnTopHint, p_NaWierzchu);
 }
 
+void TOknoPodpowiedzi::UstawKolejnosc(bool p_AplikacjaAktywna)
+{
+    const bool naWierzchu = p_AplikacjaAktywna || (FFlagiOkna & fpZawszeNaWierzchu);
+    UstawNaWierzchu(naWierzchu);
+    // Without a window manager the flag alone keeps nothing on top.
+    if (naWierzchu && isVisible())
+        raise();
+}
+
 void TOknoPodpowiedzi::PokazNiemodalnie()
 {
-    const bool aktywna = QGuiApplication::applicationState() == Qt::ApplicationActive;
-    UstawNaWierzchu(aktywna || (FFlagiOkna & fpZawszeNaWierzchu));
+    UstawKolejnosc(QGuiApplication::applicationState() == Qt::ApplicationActive);
     show();
     update();
 }

@@ -84,6 +84,10 @@ public:
 
     // Topmost or not (on X11 changed without re-creating the window).
     void UstawNaWierzchu(bool p_NaWierzchu);
+    // The z-order of showing: topmost, and raised above the windows opened
+    // since, while the application is active or the window always stays on
+    // top; else not topmost.
+    void UstawKolejnosc(bool p_AplikacjaAktywna);
 
     // Every live hint window (main thread).
     static QList<TOknoPodpowiedzi*> Okna();

@@ -93,8 +93,7 @@ void TOknoPodpowiedzi::KoniecMaila(int p_Wynik)
         close();
         return;
     }
-    UstawNaWierzchu(QGuiApplication::applicationState() == Qt::ApplicationActive ||
-                    (FFlagiOkna & fpZawszeNaWierzchu));
+    UstawKolejnosc(QGuiApplication::applicationState() == Qt::ApplicationActive);
     RestartujLimit();
 }
 
