@@ -1,6 +1,7 @@
 #include "KWKontrolki/KWGradient.h"
 
 #include "KWFunkcje/Srodowisko.h"
+#include "platforma/Vcl/Czcionka.h"
 #include "platforma/Vcl/StrazWyjatkow.h"
 
 #include <QFontDatabase>
@@ -102,7 +103,7 @@ void RysujPasma(QPainter& p_Painter, const QRect& p_Obszar, TColor p_S, TColor p
 
 QFont CzcionkaNapisuTla()
 {
-    QFont f(QStringLiteral("Arial Black"));
+    QFont f(DostepnyKroj(QStringLiteral("Arial Black")));
     f.setPixelSize(12);
     f.setBold(true);
     f.setItalic(true);
@@ -159,7 +160,7 @@ TKWGradientBazowy::TKWGradientBazowy(QWidget* p_Rodzic) : QWidget(p_Rodzic)
     } else {
         // Shared by all headers, as the original kept one substitute font.
         static const QFont zastepcza = [] {
-            QFont f(QStringLiteral("Arial Black"));
+            QFont f(DostepnyKroj(QStringLiteral("Arial Black")));
             f.setPixelSize(29);
             f.setItalic(true);
             f.setWeight(QFont::Normal);

@@ -165,6 +165,14 @@ int ZnajdzFontID(const KWFont& p_Czcionka)
     return 0;
 }
 
+QString DostepnyKroj(const QString& p_Kroj)
+{
+    if (QFontDatabase::hasFamily(p_Kroj))
+        return p_Kroj;
+    const QString zastepczy = QFont::substitute(p_Kroj);
+    return zastepczy.isEmpty() ? p_Kroj : zastepczy;
+}
+
 void ZaladujCzcionkiAplikacji()
 {
     static bool zaladowane = false;

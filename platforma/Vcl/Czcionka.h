@@ -73,6 +73,11 @@ inline constexpr int LiczbaCzcionekTabeli = 12;
 // The first table entry equal to the font (TeSameCzcionki), else 0.
 int ZnajdzFontID(const KWFont& p_Czcionka);
 
+// The face itself when the font database has it, else its first (lower-case)
+// substitute: a face that is not there would cost a search of the system's
+// fallback faces at every first use.
+QString DostepnyKroj(const QString& p_Kroj);
+
 // Makes the faces the library names available: Tahoma and "Small font" from
 // the fonts of the Windows compatibility package, Courier New and Arial as
 // their metric twins. Idempotent; call after the application object exists.

@@ -146,6 +146,17 @@ TEST(Czcionka, KrojeBibliotekiSaDostepne)
     EXPECT_NEAR(courier.horizontalAdvance(QStringLiteral("0123456789")), 70, 3);
 }
 
+TEST(Czcionka, DostepnyKrojZastepujeTylkoBrakujacy)
+{
+    ZaladujCzcionkiAplikacji();
+    QFont::insertSubstitution(QStringLiteral("Krój nieobecny"), QStringLiteral("Tahoma"));
+    // Qt keeps substitutes in lower case; faces match regardless of case.
+    EXPECT_EQ(DostepnyKroj(QStringLiteral("Krój nieobecny")).toLower(), QStringLiteral("tahoma"));
+    EXPECT_EQ(DostepnyKroj(QStringLiteral("Tahoma")), QStringLiteral("Tahoma"));
+    // Nothing to go to: the name stays, and the font database decides.
+    EXPECT_EQ(DostepnyKroj(QStringLiteral("Bez zastępstwa")), QStringLiteral("Bez zastępstwa"));
+}
+
 TEST(Kolory, KonwersjaTColor)
 {
     EXPECT_EQ(KolorQt(clNavy), QColor(0, 0, 128));
