@@ -101,15 +101,19 @@ void RysujPasma(QPainter& p_Painter, const QRect& p_Obszar, TColor p_S, TColor p
     }
 }
 
-QFont CzcionkaNapisuTla()
+// Made once: every paint of a background text uses it.
+const QFont& CzcionkaNapisuTla()
 {
-    QFont f(DostepnyKroj(QStringLiteral("Arial Black")));
-    f.setPixelSize(12);
-    f.setBold(true);
-    f.setItalic(true);
-    f.setUnderline(false);
-    f.setStrikeOut(false);
-    return f;
+    static const QFont czcionka = [] {
+        QFont f(DostepnyKroj(QStringLiteral("Arial Black")));
+        f.setPixelSize(12);
+        f.setBold(true);
+        f.setItalic(true);
+        f.setUnderline(false);
+        f.setStrikeOut(false);
+        return f;
+    }();
+    return czcionka;
 }
 
 } // namespace
@@ -427,7 +431,7 @@ void TKWGradientBazowy::RysujGradient(QPainter& p_Painter, TColor p_S, TColor p_
 
 void TKWGradientBazowy::RysujNapisTla(QPainter& p_Painter, int p_X, TColor p_T)
 {
-    const QFont czcionka = CzcionkaNapisuTla();
+    const QFont& czcionka = CzcionkaNapisuTla();
     const QFontMetrics fm(czcionka);
     const QString napis = FNapisTla + QStringLiteral("  ");
     const int w = fm.horizontalAdvance(napis);

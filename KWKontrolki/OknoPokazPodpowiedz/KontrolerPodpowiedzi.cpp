@@ -163,9 +163,7 @@ void TOknoPodpowCtrl::ZmianaStanuAplikacji(Qt::ApplicationState p_Stan)
     for (TOknoPodpowiedzi* okno : TOknoPodpowiedzi::Okna()) {
         if (okno->FlagiOkna() & fpZawszeNaWierzchu)
             continue;
-        okno->UstawNaWierzchu(aktywna);
-        if (aktywna && okno->isVisible())
-            okno->raise();
+        okno->UstawKolejnosc(aktywna);
     }
 }
 
