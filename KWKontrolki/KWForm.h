@@ -35,6 +35,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace kw {
 
@@ -303,6 +304,8 @@ private:
     void ZastosujFlagiOkna();
 
     // Host services.
+    // References to the registry's interfaces this window handed out.
+    std::vector<TRefInterfejsu<>> FInterfejsyZRejestru;
     IKWDostep* FUchwytDostep = nullptr;
     IKWDostepEx* FKWPlatforma = nullptr;
     KWPtr<TNakladkaObiekt> FNakladkaObiekt;

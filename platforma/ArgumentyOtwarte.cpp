@@ -41,7 +41,12 @@ TVarRec TVarRec::Pointer(const void* p_Wskaznik)
 
 TVarRec TVarRec::Object(const void* p_Obiekt)
 {
-    return TVarRec(vtObject, p_Obiekt);
+    return TVarRec(vtObject, TObiektArg{p_Obiekt, nullptr});
+}
+
+TVarRec TVarRec::Object(const void* p_Obiekt, const void* p_Rodzina)
+{
+    return TVarRec(vtObject, TObiektArg{p_Obiekt, p_Rodzina});
 }
 
 TVarRec TVarRec::Class(const void* p_Klasa)

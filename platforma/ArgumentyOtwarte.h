@@ -77,7 +77,12 @@ public:
     static TVarRec PWideChar(const QString& p_Tekst);
     static TVarRec WideString(const QString& p_Tekst);
     static TVarRec Pointer(const void* p_Wskaznik);
+    // An object of a family the caller does not name: readers that expect
+    // their own objects refuse it rather than reinterpret it.
     static TVarRec Object(const void* p_Obiekt);
+    // An object of the family p_Rodzina, a tag the layer that owns the
+    // object's type gives (the object model's fields, for one).
+    static TVarRec Object(const void* p_Obiekt, const void* p_Rodzina);
     static TVarRec Class(const void* p_Klasa);
     static TVarRec Interface(const void* p_Interfejs);
 
@@ -96,7 +101,18 @@ public:
     // PWideChar, WideString, UnicodeString.
     const QString& VTekst() const { return std::get<QString>(FWartosc); }
     // Pointer, Object, Class, Interface.
-    const void* VWskaznik() const { return std::get<const void*>(FWartosc); }
+    const void* VWskaznik() const
+    {
+        if (const auto* obiekt = std::get_if<TObiektArg>(&FWartosc))
+            return obiekt->Wskaznik;
+        return std::get<const void*>(FWartosc);
+    }
+    // The family tag of an Object argument; null when none was given.
+    const void* VRodzina() const
+    {
+        const auto* obiekt = std::get_if<TObiektArg>(&FWartosc);
+        return obiekt != nullptr ? obiekt->Rodzina : nullptr;
+    }
 
     // Any text kind (Char, WideChar and the string kinds) as UTF-16, 8-bit kinds
     // decoded from code page 1250.
@@ -104,11 +120,17 @@ public:
     QString JakoTekst() const;
 
 private:
+    struct TObiektArg
+    {
+        const void* Wskaznik;
+        const void* Rodzina;
+    };
+
     TVarRec(TVarRecKind p_Rodzaj, auto p_Wartosc) : FRodzaj(p_Rodzaj), FWartosc(std::move(p_Wartosc)) {}
 
     TVarRecKind FRodzaj;
     std::variant<std::int32_t, std::int64_t, bool, std::uint8_t, char16_t, Extended, Currency, Variant,
-                 QByteArray, QString, const void*>
+                 QByteArray, QString, const void*, TObiektArg>
         FWartosc;
 };
 

@@ -2,9 +2,9 @@
 // services by interface.
 #include "KWKontrolki/KWForm.h"
 
-#include "KWKontrolki/TypyPolBazowe/KomunikatyModelu.h"
 #include "platforma/Wyjatki.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kw {
@@ -71,7 +71,19 @@ bool TKWForm::DajInterfejs(void*& p_Obj, const QUuid& p_IID, const QString& p_Id
             if (dostep->DajInterfejs(p_Obj, p_IID, p_Ident))
                 return true;
     }
-    return JadroKlas().DajInterfejs(p_IID, p_Obj);
+    TRefInterfejsu<> zRejestru = JadroKlas().DajInterfejs(p_IID);
+    if (!zRejestru)
+        return false;
+    // The window hands out plain pointers, valid while it lives (as those of
+    // its host and owner are): it keeps one reference per implementing object
+    // till then.
+    p_Obj = zRejestru.get();
+    const bool trzymany = std::any_of(
+        FInterfejsyZRejestru.begin(), FInterfejsyZRejestru.end(),
+        [&](const TRefInterfejsu<>& p_Ref) { return p_Ref.Wlasciciel() == zRejestru.Wlasciciel(); });
+    if (!trzymany)
+        FInterfejsyZRejestru.push_back(std::move(zRejestru));
+    return true;
 }
 
 bool TKWForm::DajInterfejsGdyBrak(void*& p_Obj, const QUuid& p_IID, const QString& p_Ident)
@@ -84,15 +96,7 @@ void TKWForm::DajInterfejsLubBlad(void*& p_Obj, const QUuid& p_IID, const QStrin
 {
     if (DajInterfejs(p_Obj, p_IID, p_Ident))
         return;
-    const QString guid = p_IID.toString(QUuid::WithBraces).toUpper();
-    if (p_MaskaBledu.isEmpty())
-        throw KWException(QString::fromUtf8(KomunikatyModelu::BrakInterfejsu).arg(guid));
-    QString maska = p_MaskaBledu;
-    if (!maska.contains(QLatin1String("%s")))
-        maska += QLatin1String(" %s");
-    // Only the first "%s" is the GUID's place, as in the format routine.
-    const int miejsce = maska.indexOf(QLatin1String("%s"));
-    throw KWException(maska.left(miejsce) + guid + maska.mid(miejsce + 2));
+    throw KWException(TekstBrakuInterfejsu(p_IID, p_MaskaBledu));
 }
 
 bool TKWForm::JestInterfejs(const QUuid& p_IID, const QString& p_Ident)

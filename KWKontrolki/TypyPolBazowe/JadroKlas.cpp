@@ -206,26 +206,44 @@ bool TJadroKlas::WyrejestrujInterfejs(IKWInterfejs* p_Interfejs)
     return true;
 }
 
-bool TJadroKlas::DajInterfejs(const QUuid& p_IID, void*& p_Obiekt) const
+TRefInterfejsu<> TJadroKlas::DajInterfejs(const QUuid& p_IID) const
 {
     TBlokada blokada(*this);
     for (auto it = FInterfejsy.rbegin(); it != FInterfejsy.rend(); ++it)
         if (void* obiekt = it->Interfejs->QueryInterface(p_IID)) {
-            p_Obiekt = obiekt;
-            return true;
+            // Counted under the lock, so unregistering cannot free it meanwhile.
+            it->Interfejs->_AddRef();
+            return TRefInterfejsu<>(obiekt, it->Interfejs);
         }
-    return false;
+    return {};
 }
 
-bool TJadroKlas::DajInterfejsGdyBrak(const QUuid& p_IID, void*& p_Obiekt) const
+bool TJadroKlas::DajInterfejsGdyBrak(const QUuid& p_IID, TRefInterfejsu<>& p_Obiekt) const
 {
-    return p_Obiekt != nullptr || DajInterfejs(p_IID, p_Obiekt);
+    if (!p_Obiekt)
+        p_Obiekt = DajInterfejs(p_IID);
+    return bool(p_Obiekt);
 }
 
-void TJadroKlas::DajInterfejsLubBlad(const QUuid& p_IID, void*& p_Obiekt, const QString& p_MaskaBledu) const
+TRefInterfejsu<> TJadroKlas::DajInterfejsLubBlad(const QUuid& p_IID, const QString& p_MaskaBledu) const
 {
-    if (!DajInterfejs(p_IID, p_Obiekt))
-        throw KWException(p_MaskaBledu.arg(p_IID.toString(QUuid::WithBraces).toUpper()));
+    TRefInterfejsu<> interfejs = DajInterfejs(p_IID);
+    if (!interfejs)
+        throw KWException(TekstBrakuInterfejsu(p_IID, p_MaskaBledu));
+    return interfejs;
+}
+
+QString TekstBrakuInterfejsu(const QUuid& p_IID, const QString& p_MaskaBledu)
+{
+    const QString guid = p_IID.toString(QUuid::WithBraces).toUpper();
+    if (p_MaskaBledu.isEmpty())
+        return QString::fromUtf8(M::BrakInterfejsu).arg(guid);
+    QString maska = p_MaskaBledu;
+    if (!maska.contains(QLatin1String("%s")))
+        maska += QLatin1String(" %s");
+    // Only the first "%s" is the GUID's place, as in the format routine.
+    const qsizetype miejsce = maska.indexOf(QLatin1String("%s"));
+    return maska.left(miejsce) + guid + maska.mid(miejsce + 2);
 }
 
 QStringList TJadroKlas::NazwyObiektowImplementujacych() const

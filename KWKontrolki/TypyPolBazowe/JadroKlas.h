@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace kw {
@@ -38,6 +39,66 @@ public:
 protected:
     ~IKWInterfejs() = default;
 };
+
+// A counted reference to an interface handed out by the registry: it holds
+// one reference of the implementing object for as long as it lives, so the
+// interface outlives a concurrent WyrejestrujInterfejs. Move-only.
+template <class I = void> class TRefInterfejsu
+{
+public:
+    TRefInterfejsu() = default;
+    // Takes over one reference of p_Wlasciciel, already counted by the caller.
+    TRefInterfejsu(I* p_Interfejs, IKWInterfejs* p_Wlasciciel) noexcept
+        : FInterfejs(p_Interfejs), FWlasciciel(p_Wlasciciel)
+    {}
+    template <class J>
+    explicit TRefInterfejsu(TRefInterfejsu<J>&& p_Inny) noexcept
+        : FInterfejs(static_cast<I*>(p_Inny.FInterfejs)),
+          FWlasciciel(std::exchange(p_Inny.FWlasciciel, nullptr))
+    {
+        p_Inny.FInterfejs = nullptr;
+    }
+    TRefInterfejsu(TRefInterfejsu&& p_Inny) noexcept
+        : FInterfejs(std::exchange(p_Inny.FInterfejs, nullptr)),
+          FWlasciciel(std::exchange(p_Inny.FWlasciciel, nullptr))
+    {}
+    TRefInterfejsu& operator=(TRefInterfejsu&& p_Inny) noexcept
+    {
+        if (this != &p_Inny) {
+            Zwolnij();
+            FInterfejs = std::exchange(p_Inny.FInterfejs, nullptr);
+            FWlasciciel = std::exchange(p_Inny.FWlasciciel, nullptr);
+        }
+        return *this;
+    }
+    TRefInterfejsu(const TRefInterfejsu&) = delete;
+    TRefInterfejsu& operator=(const TRefInterfejsu&) = delete;
+    ~TRefInterfejsu() { Zwolnij(); }
+
+    I* get() const noexcept { return FInterfejs; }
+    // The implementing object whose reference this is.
+    IKWInterfejs* Wlasciciel() const noexcept { return FWlasciciel; }
+    I* operator->() const noexcept { return FInterfejs; }
+    explicit operator bool() const noexcept { return FInterfejs != nullptr; }
+    void Zwolnij() noexcept
+    {
+        if (FWlasciciel != nullptr)
+            FWlasciciel->_Release();
+        FWlasciciel = nullptr;
+        FInterfejs = nullptr;
+    }
+
+private:
+    template <class> friend class TRefInterfejsu;
+
+    I* FInterfejs = nullptr;
+    IKWInterfejs* FWlasciciel = nullptr;
+};
+
+// The error text for a missing interface: p_MaskaBledu with the IID (in
+// braces, upper case) in the place of its first "%s" (" %s" appended when it
+// has none), or the standard message when the mask is empty.
+QString TekstBrakuInterfejsu(const QUuid& p_IID, const QString& p_MaskaBledu);
 
 class TJadroKlas : public TObiektTS
 {
@@ -65,16 +126,16 @@ public:
     // Adds a non-null interface once, taking a reference.
     void RejestrujInterfejs(IKWInterfejs* p_Interfejs);
     bool WyrejestrujInterfejs(IKWInterfejs* p_Interfejs);
-    // The most recently registered interface that supports p_IID.
-    bool DajInterfejs(const QUuid& p_IID, void*& p_Obiekt) const;
-    // Only when p_Obiekt is still null.
-    bool DajInterfejsGdyBrak(const QUuid& p_IID, void*& p_Obiekt) const;
-    // Raises KWException, p_MaskaBledu with "%1" = the IID in braces, upper case.
-    void DajInterfejsLubBlad(const QUuid& p_IID, void*& p_Obiekt, const QString& p_MaskaBledu) const;
-    template <class I> I* DajInterfejs() const
+    // The most recently registered interface that supports p_IID, as a
+    // counted reference (empty when none does).
+    TRefInterfejsu<> DajInterfejs(const QUuid& p_IID) const;
+    // Only when p_Obiekt is still empty.
+    bool DajInterfejsGdyBrak(const QUuid& p_IID, TRefInterfejsu<>& p_Obiekt) const;
+    // Raises KWException with TekstBrakuInterfejsu when none supports p_IID.
+    TRefInterfejsu<> DajInterfejsLubBlad(const QUuid& p_IID, const QString& p_MaskaBledu = QString()) const;
+    template <class I> TRefInterfejsu<I> DajInterfejs() const
     {
-        void* obiekt = nullptr;
-        return DajInterfejs(I::IID, obiekt) ? static_cast<I*>(obiekt) : nullptr;
+        return TRefInterfejsu<I>(DajInterfejs(I::IID));
     }
     // The class names of the implementing objects, parallel to the list.
     QStringList NazwyObiektowImplementujacych() const;

@@ -27,6 +27,7 @@ inline constexpr char Nie[] = "Nie";
 // Objects.
 inline constexpr char BledneUzycieMetody[] = "błędne użycie metody";
 inline constexpr char BlednyNrPola[] = "%1: Błędny nr pola = %2 w %3";
+inline constexpr char BlednyNrLinii[] = "%1: Błędny nr linii = %2 w polu %3";
 inline constexpr char BlednaWartoscBoolean[] = "błędna wartość boolean = %1";
 inline constexpr char BlednePodpole[] = "%1: Błędne podpole = \"%2\"";
 inline constexpr char BlednyTypIndeksu[] = "%1: Błędny typ indeksu";

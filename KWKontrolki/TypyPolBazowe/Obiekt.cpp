@@ -259,6 +259,12 @@ TPole* TObiekt::Pola(std::int16_t p_NrPola)
     return DajPole(p_NrPola, true);
 }
 
+TPole& TObiekt::PoleKlasy(std::int16_t p_NrPola, const TKlasaPola& p_Klasa)
+{
+    TBlokada blokada(*this);
+    return *DajPole(p_NrPola, true, &p_Klasa);
+}
+
 std::int16_t TObiekt::NrTegoPola(const TPole* p_Pole) const noexcept
 {
     for (std::size_t i = FPola.size(); i-- > 0;)

@@ -27,6 +27,7 @@
 
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <vector>
 
 namespace kw {
@@ -93,7 +94,8 @@ public:
     bool PoleNrJestTypu(std::int16_t p_NrPola, const TKlasaPola* p_KlasaPola) const;
 
     QString NazwaEdycjiPolaNr(std::int16_t p_NrPola) const override;
-    const TKlasaObiektu* KlasaIPole(QStringView p_Sciezka, std::int16_t& p_IDPola) const override;
+    const TKlasaObiektu* KrokKlasy(QStringView p_Sciezka, QStringView& p_Reszta,
+                                   std::int16_t& p_IDPola) const override;
     QString SciezkaNaEkran(QStringView p_Sciezka) const override;
 
     // The declared fields; the first call describes the class. A declaration
@@ -138,8 +140,10 @@ public:
     // class fails the assertion "Assertion failure").
     template <class T> T& PoleTypu(std::int16_t p_NrPola)
     {
-        return static_cast<T&>(*DajPole(p_NrPola, true, &T::KlasaStatyczna()));
+        return static_cast<T&>(PoleKlasy(p_NrPola, T::KlasaStatyczna()));
     }
+    // Field n as an instance of p_Klasa, created if needed, under the lock.
+    TPole& PoleKlasy(std::int16_t p_NrPola, const TKlasaPola& p_Klasa);
     // Field n if it exists, else null; nothing is created.
     TPole* IstniejacePole(std::int16_t p_NrPola) const noexcept
     {
@@ -170,7 +174,10 @@ public:
     // Null without a value; Empty, Null or "" clear the value.
     Variant Variantowo(std::int16_t p_NrPola) const;
     void UstawVariantowo(std::int16_t p_NrPola, const Variant& p_Wartosc);
-    // Line p_Linia (from 1) of the field's text; "" past the end.
+    // Line p_Linia (from 1) of the field's text; "" past the end. Writing
+    // appends empty lines up to p_Linia, at most MaksDopisanychLinii of them
+    // ("%s: Błędny nr linii = %d w polu %s" beyond).
+    static constexpr qsizetype MaksDopisanychLinii = 1'000'000;
     QString LiniaPola(std::int16_t p_NrPola, int p_Linia) const;
     void UstawLiniePola(std::int16_t p_NrPola, int p_Linia, const QString& p_Wartosc);
 
@@ -193,8 +200,15 @@ public:
     void SetWideString(std::int16_t p_NrPola, const QString& p_Wartosc);
     bool GetBoolean(std::int16_t p_NrPola) const;
     void SetBoolean(std::int16_t p_NrPola, bool p_Wartosc);
-    // Only 0 and 1: a larger byte raises "błędna wartość boolean = %d".
-    void SetBooleanBajt(std::int16_t p_NrPola, std::uint8_t p_Wartosc);
+    // Only 0 and 1: any other number raises "błędna wartość boolean = %d"
+    // before anything changes.
+    void SetBooleanBajt(std::int16_t p_NrPola, std::int64_t p_Wartosc);
+    template <class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) void SetBoolean(std::int16_t p_NrPola,
+                                                                                T p_Wartosc)
+    {
+        SetBooleanBajt(p_NrPola, std::int64_t(p_Wartosc));
+    }
     std::uint8_t GetByte(std::int16_t p_NrPola) const;
     void SetByte(std::int16_t p_NrPola, std::uint8_t p_Wartosc);
     std::int16_t GetSmallint(std::int16_t p_NrPola) const;
@@ -256,7 +270,6 @@ public:
     QString TekstPola(std::int16_t p_NrPola) override { return Tekstowo(p_NrPola); }
     Variant VariantPola(std::int16_t p_NrPola) override { return Variantowo(p_NrPola); }
     void UstawVariantPola(std::int16_t p_NrPola, const Variant& p_Wartosc) override;
-    TObiektBazowy* ObiektIPole(QStringView p_Sciezka, std::int16_t& p_IDPola, bool p_Tworz) override;
     Variant DajTrescWgSciezki(QStringView p_NazwaPola, bool p_PreferujTekst, bool p_SprawdzSciezke) override;
     std::int64_t ZajmowanaPamiec() const override;
 
@@ -277,6 +290,8 @@ protected:
     virtual bool ZnajdzPoleXML(QStringView p_Nazwa, bool& p_UzytoPoprzNazwy, bool p_Tworz,
                                std::int16_t& p_NrPola);
 
+    TObiektBazowy* KrokSciezki(QStringView p_Sciezka, QStringView& p_Reszta, std::int16_t& p_IDPola,
+                               bool p_Tworz) override;
     TWynikPorownania WykonajPorownanie(const TObiektBazowy* p_Obiekt,
                                        TPorownywaczDanych* p_Porownywacz) const override;
     void WykonajKopiowanie(const TObiektBazowy* p_Obiekt, TKopierDanych* p_Kopier) override;

@@ -32,6 +32,27 @@ KWPtr<TObiektBazowy> TKlasaObiektu::TworzInstancje(TObiektBazowy* p_Rodzic) cons
 const TKlasaObiektu* TKlasaObiektu::KlasaIPole(QStringView p_Sciezka, std::int16_t& p_IDPola) const
 {
     p_IDPola = -1;
+    const TKlasaObiektu* klasa = this;
+    QStringView sciezka = p_Sciezka;
+    for (;;) {
+        QStringView reszta;
+        const TKlasaObiektu* nastepna = klasa->KrokKlasy(sciezka, reszta, p_IDPola);
+        if (nastepna == nullptr || reszta.isEmpty())
+            return nastepna;
+        // Every step must eat part of the path, or the walk would not end.
+        if (reszta.size() >= sciezka.size())
+            return nullptr;
+        klasa = nastepna;
+        sciezka = reszta;
+        p_IDPola = -1;
+    }
+}
+
+const TKlasaObiektu* TKlasaObiektu::KrokKlasy(QStringView p_Sciezka, QStringView& p_Reszta,
+                                              std::int16_t& p_IDPola) const
+{
+    p_Reszta = {};
+    p_IDPola = -1;
     return Sciezki::JestSelf(p_Sciezka) ? this : nullptr;
 }
 
@@ -155,16 +176,26 @@ void TObiektBazowy::PrzedUsunieciem()
 
 void TObiektBazowy::ZwolnijReferencje()
 {
+    // Every linked field is told even when one of them raises: a link left
+    // behind would point at freed memory. The first error is passed on.
+    std::exception_ptr blad;
     while (!FListaRef.empty()) {
         TPole* pole = FListaRef.back();
         FListaRef.pop_back();
-        pole->ZerujRefDo(this);
+        try {
+            pole->ZerujRefDo(this);
+        } catch (...) {
+            if (!blad)
+                blad = std::current_exception();
+        }
     }
     if (FRodzic != nullptr) {
         TObiektBazowy* rodzic = FRodzic;
         TBlokada blokada(*rodzic);
         rodzic->UsunLink(this);
     }
+    if (blad)
+        std::rethrow_exception(blad);
 }
 
 void TObiektBazowy::ZerujRefDo(TObiektBazowy* p_Obiekt)
@@ -275,17 +306,39 @@ void TObiektBazowy::UstawVariantPola(std::int16_t, const Variant&)
 
 TObiektBazowy* TObiektBazowy::ObiektIPole(QStringView p_Sciezka, std::int16_t& p_IDPola, bool p_Tworz)
 {
+    TBlokada blokada(*this);
+    p_IDPola = -1;
+    TObiektBazowy* obiekt = this;
+    QStringView sciezka = p_Sciezka;
+    for (;;) {
+        QStringView reszta;
+        TObiektBazowy* nastepny = nullptr;
+        {
+            TBlokada krok(*obiekt);
+            nastepny = obiekt->KrokSciezki(sciezka, reszta, p_IDPola, p_Tworz);
+        }
+        if (nastepny == nullptr || reszta.isEmpty())
+            return nastepny;
+        // Every step must eat part of the path, or the walk would not end.
+        if (reszta.size() >= sciezka.size())
+            return nullptr;
+        obiekt = nastepny;
+        sciezka = reszta;
+        p_IDPola = -1;
+    }
+}
+
+TObiektBazowy* TObiektBazowy::KrokSciezki(QStringView p_Sciezka, QStringView& p_Reszta,
+                                          std::int16_t& p_IDPola, bool)
+{
+    p_Reszta = {};
     p_IDPola = -1;
     if (Sciezki::JestSelf(p_Sciezka))
         return this;
-    if (p_Sciezka.startsWith(QLatin1Char('^'))) {
-        if (FRodzic == nullptr)
-            return nullptr;
-        const QStringView reszta = p_Sciezka.mid(1);
-        return reszta.isEmpty() ? FRodzic
-                                : FRodzic->ObiektIPole(Sciezki::BezKropki(reszta), p_IDPola, p_Tworz);
-    }
-    return nullptr;
+    if (!p_Sciezka.startsWith(QLatin1Char('^')))
+        return nullptr;
+    p_Reszta = Sciezki::BezKropki(p_Sciezka.mid(1));
+    return FRodzic;
 }
 
 TPole* TObiektBazowy::PoleONazwie(QStringView p_NazwaPola, bool p_Tworz)

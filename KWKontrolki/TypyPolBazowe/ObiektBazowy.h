@@ -37,8 +37,14 @@ public:
     // The virtual constructor with p_Rodzic as the nominal parent.
     KWPtr<TObiektBazowy> TworzInstancje(TObiektBazowy* p_Rodzic = nullptr) const;
     // The class and field number a path leads to on the class level (-1: the
-    // class itself); null when it leads nowhere. The base knows only "Self".
-    virtual const TKlasaObiektu* KlasaIPole(QStringView p_Sciezka, std::int16_t& p_IDPola) const;
+    // class itself); null when it leads nowhere. Walked step by step
+    // (KrokKlasy), so a path of any length costs no stack.
+    const TKlasaObiektu* KlasaIPole(QStringView p_Sciezka, std::int16_t& p_IDPola) const;
+    // One step of KlasaIPole: the class the first segment of p_Sciezka leads
+    // to, and in p_Reszta what is left to walk from there (empty: the walk
+    // ends, p_IDPola names the field or is -1). The base knows only "Self".
+    virtual const TKlasaObiektu* KrokKlasy(QStringView p_Sciezka, QStringView& p_Reszta,
+                                           std::int16_t& p_IDPola) const;
     // KlasaIPole gives a class; any error counts as false.
     bool SciezkaIstnieje(QStringView p_Sciezka) const;
     // The on-screen name of field p_NrPola. The base: the class name without
@@ -111,8 +117,9 @@ public:
 
     // The object and field number (-1: the object itself) a path leads to, or
     // null. With p_Tworz, missing fields on the way are created; without it a
-    // field must also have a value.
-    virtual TObiektBazowy* ObiektIPole(QStringView p_Sciezka, std::int16_t& p_IDPola, bool p_Tworz);
+    // field must also have a value. Walked step by step (KrokSciezki), so a
+    // path of any length costs no stack.
+    TObiektBazowy* ObiektIPole(QStringView p_Sciezka, std::int16_t& p_IDPola, bool p_Tworz);
     // The field (or object) a path leads to, or null.
     TPole* PoleONazwie(QStringView p_NazwaPola, bool p_Tworz);
     bool DajPoleONazwie(QStringView p_NazwaPola, TPole*& p_Pole, bool p_Tworz);
@@ -178,6 +185,13 @@ protected:
     virtual void PoUtworzeniu() {}
     // During freeing, after the data are zeroed.
     virtual void PrzedZniszczeniem() {}
+
+    // One step of ObiektIPole, under this object's lock: the object the first
+    // segment of p_Sciezka leads to, and in p_Reszta what is left to walk from
+    // there (empty: the walk ends, p_IDPola names the field or is -1). Null:
+    // the path leads nowhere. The base knows "Self" and a leading "^".
+    virtual TObiektBazowy* KrokSciezki(QStringView p_Sciezka, QStringView& p_Reszta, std::int16_t& p_IDPola,
+                                       bool p_Tworz);
 
     // The field-by-field comparison and copy; abstract here.
     virtual TWynikPorownania WykonajPorownanie(const TObiektBazowy* p_Obiekt,

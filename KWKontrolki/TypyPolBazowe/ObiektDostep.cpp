@@ -145,6 +145,11 @@ void TObiekt::UstawLiniePola(std::int16_t p_NrPola, int p_Linia, const QString& 
         return;
     TBlokada blokada(*this);
     QStringList linie = Linie(Tekstowo(p_NrPola));
+    // The empty lines appended are bounded, so a line number cannot demand
+    // unbounded memory.
+    if (p_Linia - linie.size() > MaksDopisanychLinii)
+        throw KWException(QString::fromUtf8(M::BlednyNrLinii)
+                              .arg(ClassName(), QString::number(p_Linia), Klasa().NazwaPolaNr(p_NrPola)));
     while (linie.size() < p_Linia)
         linie.append(QString());
     linie[p_Linia - 1] = p_Wartosc;
@@ -219,9 +224,9 @@ void TObiekt::SetBoolean(std::int16_t p_NrPola, bool p_Wartosc)
     ZapiszWartosc<TPoleBoolean>(p_NrPola, std::uint8_t(p_Wartosc ? 1 : 0), true);
 }
 
-void TObiekt::SetBooleanBajt(std::int16_t p_NrPola, std::uint8_t p_Wartosc)
+void TObiekt::SetBooleanBajt(std::int16_t p_NrPola, std::int64_t p_Wartosc)
 {
-    if (p_Wartosc > 1)
+    if (p_Wartosc != 0 && p_Wartosc != 1)
         throw KWException(QString::fromUtf8(M::BlednaWartoscBoolean).arg(p_Wartosc));
     SetBoolean(p_NrPola, p_Wartosc == 1);
 }

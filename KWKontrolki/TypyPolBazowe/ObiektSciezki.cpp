@@ -14,22 +14,24 @@ QString TKlasaTObiekt::NazwaEdycjiPolaNr(std::int16_t p_NrPola) const
     return NazwaPolaNaEkran(NazwaPolaNr(p_NrPola));
 }
 
-const TKlasaObiektu* TKlasaTObiekt::KlasaIPole(QStringView p_Sciezka, std::int16_t& p_IDPola) const
+const TKlasaObiektu* TKlasaTObiekt::KrokKlasy(QStringView p_Sciezka, QStringView& p_Reszta,
+                                              std::int16_t& p_IDPola) const
 {
-    p_IDPola = -1;
     if (Sciezki::JestSelf(p_Sciezka))
-        return this;
+        return TKlasaObiektu::KrokKlasy(p_Sciezka, p_Reszta, p_IDPola);
+    p_IDPola = -1;
     QStringView segment;
-    QStringView reszta;
-    Sciezki::Rozdziel(p_Sciezka, segment, reszta);
+    Sciezki::Rozdziel(p_Sciezka, segment, p_Reszta);
     const std::int16_t nr = NrPolaONazwie(segment);
     const TKlasaPola* klasa = nr < 0 ? nullptr : TypPolaNr(nr);
     if (klasa == nullptr)
         return nullptr;
     if (const auto* obiektu = dynamic_cast<const TKlasaObiektu*>(klasa))
-        return reszta.isEmpty() ? obiektu : obiektu->KlasaIPole(reszta, p_IDPola);
-    if (klasa->InheritsFrom(&TPoleWskObiektu::KlasaStatyczna()) && !reszta.isEmpty())
+        return obiektu;
+    if (klasa->InheritsFrom(&TPoleWskObiektu::KlasaStatyczna()) && !p_Reszta.isEmpty())
         return nullptr; // the target's class is known only at run time
+    // A plain field ends the walk; what follows it is not looked at.
+    p_Reszta = {};
     p_IDPola = nr;
     return this;
 }
@@ -90,31 +92,26 @@ TPole* TObiekt::PoleWgNumeru(std::int16_t p_NrPola, bool p_Tworz)
     return DajPole(p_NrPola, p_Tworz);
 }
 
-TObiektBazowy* TObiekt::ObiektIPole(QStringView p_Sciezka, std::int16_t& p_IDPola, bool p_Tworz)
+TObiektBazowy* TObiekt::KrokSciezki(QStringView p_Sciezka, QStringView& p_Reszta, std::int16_t& p_IDPola,
+                                    bool p_Tworz)
 {
-    p_IDPola = -1;
     if (Sciezki::JestSelf(p_Sciezka) || p_Sciezka.startsWith(QLatin1Char('^')))
-        return TObiektBazowy::ObiektIPole(p_Sciezka, p_IDPola, p_Tworz);
-    TBlokada blokada(*this);
+        return TObiektBazowy::KrokSciezki(p_Sciezka, p_Reszta, p_IDPola, p_Tworz);
+    p_IDPola = -1;
     QStringView segment;
-    QStringView reszta;
-    Sciezki::Rozdziel(p_Sciezka, segment, reszta);
+    Sciezki::Rozdziel(p_Sciezka, segment, p_Reszta);
     std::int16_t nr = -1;
     if (!ZnajdzPoleONazwie(segment, nr, p_Tworz))
         return nullptr;
     if (!p_Tworz && !MaWartoscPola(nr))
         return nullptr;
     TPole* pole = IstniejacePole(nr);
-    if (pole->JestObiektem()) {
-        auto* obiekt = static_cast<TObiektBazowy*>(pole);
-        return reszta.isEmpty() ? obiekt : obiekt->ObiektIPole(reszta, p_IDPola, p_Tworz);
-    }
-    if (pole->Jest<TPoleWskObiektu>()) {
-        TObiektBazowy* cel = static_cast<TPoleWskObiektu*>(pole)->Wartosc;
-        if (cel == nullptr || reszta.isEmpty())
-            return cel;
-        return cel->ObiektIPole(reszta, p_IDPola, p_Tworz);
-    }
+    if (pole->JestObiektem())
+        return static_cast<TObiektBazowy*>(pole);
+    if (pole->Jest<TPoleWskObiektu>())
+        return static_cast<TPoleWskObiektu*>(pole)->Wartosc;
+    // A plain field ends the walk; what follows it is not looked at.
+    p_Reszta = {};
     p_IDPola = nr;
     return this;
 }

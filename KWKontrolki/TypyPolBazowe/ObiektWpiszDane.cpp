@@ -6,6 +6,8 @@
 #include "KWKontrolki/TypyPolBazowe/PolaWskaznikowe.h"
 #include "platforma/KodowanieZnakow.h"
 
+#include <limits>
+
 namespace kw {
 
 namespace M = KomunikatyModelu;
@@ -22,8 +24,15 @@ TCel CelWg(TObiekt& p_Obiekt, const TVarRec& p_Selektor)
 {
     static const QString nazwa = QStringLiteral("DajObiektIPoleWg");
     switch (p_Selektor.VType()) {
-    case vtInteger:
-        return {&p_Obiekt, std::int16_t(p_Selektor.VInteger())};
+    case vtInteger: {
+        // Field numbers are 16-bit: a wider one names no field, it must not wrap.
+        const std::int32_t nr = p_Selektor.VInteger();
+        if (nr < 0 || nr > std::numeric_limits<std::int16_t>::max())
+            throw KWException(
+                QString::fromUtf8(M::BlednyNrPola)
+                    .arg(p_Obiekt.ClassName(), QString::number(nr), p_Obiekt.DajSciezkeDoSiebie()));
+        return {&p_Obiekt, std::int16_t(nr)};
+    }
     case vtString:
     case vtAnsiString:
     case vtUnicodeString: {
@@ -115,7 +124,7 @@ void WpiszWartosc(const TCel& p_Cel, const TVarRec& p_Wartosc)
         p_Cel.Obiekt->UstawMaWartosc(p_Cel.NrPola, false);
         return;
     case vtObject:
-        WpiszObiekt(p_Cel, static_cast<const TPole*>(p_Wartosc.VWskaznik()));
+        WpiszObiekt(p_Cel, PoleZArgumentu(p_Wartosc, p_Cel.Obiekt->ClassName()));
         return;
     default:
         break;

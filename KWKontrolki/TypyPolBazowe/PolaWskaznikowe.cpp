@@ -1,7 +1,6 @@
 #include "KWKontrolki/TypyPolBazowe/PolaWskaznikowe.h"
 
 #include "KWKontrolki/TypyPolBazowe/Blokada.h"
-#include "KWKontrolki/TypyPolBazowe/KomunikatyModelu.h"
 #include "KWKontrolki/TypyPolBazowe/Obiekt.h"
 #include "platforma/KonwersjeLiczb.h"
 #include "platforma/TekstyKW.h"
@@ -9,8 +8,6 @@
 #include <cstdint>
 
 namespace kw {
-
-namespace M = KomunikatyModelu;
 
 KW_KLASA_IMPL(TPoleWskObiektu, "TypyPolBazowe")
 KW_KLASA_IMPL(TPoleRefObiektu, "TypyPolBazowe")
@@ -173,9 +170,10 @@ void TPoleRefObiektu::ZerujRefDo(TObiektBazowy* p_Obiekt)
         return;
     auto* wlasciciel = static_cast<TObiekt*>(FRodzic);
     TBlokada blokada(*wlasciciel);
+    // A field taken out of its slot (WypnijPole) keeps its owner but no flag.
     const std::int16_t nr = wlasciciel->NrTegoPola(this);
-    KWAssert(nr >= 0, QString::fromUtf8(M::AssertionFailure));
-    wlasciciel->UstawMaWartosc(nr, false);
+    if (nr >= 0)
+        wlasciciel->UstawMaWartosc(nr, false);
 }
 
 } // namespace kw

@@ -90,6 +90,23 @@ void TPole::BladWywolania(const QString& p_Metoda) const
 
 void TPole::ZerujRefDo(TObiektBazowy*) {}
 
+const void* RodzinaPol() noexcept
+{
+    static const char rodzina = 0;
+    return &rodzina;
+}
+
+const TPole* PoleZArgumentu(const TVarRec& p_Argument, const QString& p_Gdzie)
+{
+    const void* wskaznik = p_Argument.VWskaznik();
+    if (wskaznik == nullptr)
+        return nullptr;
+    if (p_Argument.VRodzina() != RodzinaPol())
+        throw KWException(
+            QString::fromUtf8(M::InicjalizacjaZrodloTypu).arg(p_Gdzie, QStringLiteral("TObject")));
+    return static_cast<const TPole*>(wskaznik);
+}
+
 Variant TPole::JakoVariant() const
 {
     throw EAbstractError(QString::fromUtf8(M::AbstractError));

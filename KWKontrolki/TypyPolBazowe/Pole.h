@@ -204,6 +204,19 @@ inline KWPtr<TPole> Utworz(const TKlasaPola& p_Klasa, TObiektBazowy* p_Rodzic = 
     return KWPtr<TPole>(p_Klasa.Create(p_Rodzic));
 }
 
+// Model objects in open argument lists carry this family tag, so a reader can
+// tell them from foreign pointers.
+const void* RodzinaPol() noexcept;
+// A field or object of the model as an argument (TVarRec::Object with the tag).
+inline TVarRec ArgPola(const TPole* p_Pole)
+{
+    return TVarRec::Object(p_Pole, RodzinaPol());
+}
+// The field an Object argument carries: null for a null pointer; a pointer
+// without the model's tag raises "Błąd inicjalizacji w %s:\rźródło danych
+// jest typu %s" (p_Gdzie, "TObject").
+const TPole* PoleZArgumentu(const TVarRec& p_Argument, const QString& p_Gdzie);
+
 // The comparer: the state of one comparison, passed through every level.
 class TPorownywaczDanych
 {

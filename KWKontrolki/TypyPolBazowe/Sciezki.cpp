@@ -1,5 +1,8 @@
 #include "KWKontrolki/TypyPolBazowe/Sciezki.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace kw::Sciezki {
 
 bool JestSelf(QStringView p_Sciezka)
@@ -34,8 +37,10 @@ QString NaEkran(QStringView p_Sciezka, const std::function<QString(QStringView)>
         if (reszta.startsWith(QLatin1Char('['))) {
             const qsizetype koniec = reszta.indexOf(QLatin1Char(']'));
             const QStringView pozycja = reszta.mid(1, koniec < 0 ? -1 : koniec - 1);
+            // Wide enough that i + 1 cannot overflow for any position an int holds.
             bool liczba = false;
-            const int numer = pozycja.toInt(&liczba);
+            const qlonglong numer = pozycja.toLongLong(&liczba);
+            liczba = liczba && numer >= 0 && numer <= std::numeric_limits<std::int32_t>::max();
             wynik += liczba ? QStringLiteral(" (%1)").arg(numer + 1)
                             : QLatin1Char('[') + pozycja.toString() + QLatin1Char(']');
             reszta = koniec < 0 ? QStringView() : BezKropki(reszta.mid(koniec + 1));

@@ -78,20 +78,54 @@ TEST(JadroKlas, TheNewestInterfaceAnswers)
     jadro.RejestrujInterfejs(&b);
     jadro.RejestrujInterfejs(&b);
     EXPECT_EQ(b.Licznik, 1);
-    EXPECT_EQ(jadro.DajInterfejs<TUsluga>(), &b);
+    EXPECT_EQ(jadro.DajInterfejs<TUsluga>().get(), &b);
     EXPECT_TRUE(jadro.WyrejestrujInterfejs(&b));
     EXPECT_EQ(b.Licznik, 0);
-    EXPECT_EQ(jadro.DajInterfejs<TUsluga>(), &a);
+    EXPECT_EQ(jadro.DajInterfejs<TUsluga>().get(), &a);
     EXPECT_TRUE(jadro.NazwyObiektowImplementujacych().contains("TA"));
     EXPECT_TRUE(jadro.WyrejestrujInterfejs(&a));
     EXPECT_FALSE(jadro.WyrejestrujInterfejs(&a));
+    EXPECT_FALSE(jadro.DajInterfejs<TUsluga>());
+}
 
-    void* obiekt = nullptr;
-    try {
-        jadro.DajInterfejsLubBlad(TUsluga::IID, obiekt, QStringLiteral("Brak usługi %1"));
-        FAIL();
-    } catch (const KWException& e) {
-        EXPECT_EQ(e.Message(), "Brak usługi {12345678-9ABC-DEF0-1234-56789ABCDEF0}");
+// What the registry hands out holds a reference: unregistering meanwhile
+// cannot free it.
+TEST(JadroKlas, AnInterfaceHandedOutOutlivesItsUnregistering)
+{
+    TJadroKlas& jadro = JadroKlas();
+    TUsluga usluga(QStringLiteral("TU"));
+    jadro.RejestrujInterfejs(&usluga);
+    {
+        TRefInterfejsu<TUsluga> ref = jadro.DajInterfejs<TUsluga>();
+        EXPECT_EQ(usluga.Licznik, 2);
+        EXPECT_TRUE(jadro.WyrejestrujInterfejs(&usluga));
+        EXPECT_EQ(usluga.Licznik, 1) << "the caller's reference keeps it";
+        EXPECT_EQ(ref->NazwaKlasyImplementacji(), "TU");
+    }
+    EXPECT_EQ(usluga.Licznik, 0);
+}
+
+// Masks are written as the library's messages are: "%s" is the IID's place.
+TEST(JadroKlas, AMissingInterfaceIsNamedInTheCallersMask)
+{
+    const QString guid = QStringLiteral("{12345678-9ABC-DEF0-1234-56789ABCDEF0}");
+    const struct
+    {
+        QString Maska;
+        QString Tekst;
+    } przypadki[] = {
+        {QString(), QStringLiteral("Brak interfejsu ") + guid},
+        {QStringLiteral("Brak usługi %s"), QStringLiteral("Brak usługi ") + guid},
+        {QStringLiteral("Brak usługi"), QStringLiteral("Brak usługi ") + guid},
+        {QStringLiteral("%s: %s"), guid + QStringLiteral(": %s")},
+    };
+    for (const auto& p : przypadki) {
+        try {
+            (void)JadroKlas().DajInterfejsLubBlad(TUsluga::IID, p.Maska);
+            ADD_FAILURE() << p.Maska.toStdString();
+        } catch (const KWException& e) {
+            EXPECT_EQ(e.Message(), p.Tekst);
+        }
     }
 }
 

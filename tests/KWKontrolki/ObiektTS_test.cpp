@@ -12,10 +12,12 @@
 namespace kw {
 namespace {
 
+using testy::TDzieckoITS;
 using testy::TKorzenTS;
 
 constexpr int Powtorzenia = 3000;
 
+// Each accessor takes the lock itself: no thread holds one of its own here.
 TEST(ObiektTS, AccessorsOfABorrowingChildFromManyThreads)
 {
     auto korzen = Utworz<TKorzenTS>();
@@ -23,16 +25,41 @@ TEST(ObiektTS, AccessorsOfABorrowingChildFromManyThreads)
     for (int w = 0; w < 4; ++w)
         watki.emplace_back([&korzen, w] {
             for (int i = 0; i < Powtorzenia; ++i) {
-                TBlokada blokada(*korzen);
                 auto& dziecko = korzen->Dziecko();
-                dziecko.UstawLicznik(dziecko.Licznik() + 1);
                 dziecko.UstawTekst(QString::number(w));
                 korzen->UstawNumer(i);
+                korzen->UstawTekstowoWgSciezki(u"Dziecko.Licznik", QString::number(i));
+                (void)korzen->TekstowoWgSciezki(u"Dziecko.Tekst");
             }
         });
     for (std::thread& w : watki)
         w.join();
-    EXPECT_EQ(korzen->Dziecko().Licznik(), 4 * Powtorzenia);
+    EXPECT_EQ(korzen->Dziecko().Tekst().size(), 1);
+}
+
+// The first access creates the sub-object: every thread must get that one.
+TEST(ObiektTS, ThreadsRacingForANewSubObjectGetTheSameOne)
+{
+    constexpr int Watki = 4;
+    for (int proba = 0; proba < 200; ++proba) {
+        auto korzen = Utworz<TKorzenTS>();
+        std::atomic<int> gotowe{0};
+        std::vector<TDzieckoITS*> otrzymane(Watki, nullptr);
+        std::vector<std::thread> watki;
+        for (int w = 0; w < Watki; ++w)
+            watki.emplace_back([&, w] {
+                ++gotowe;
+                while (gotowe.load() < Watki) {
+                }
+                TDzieckoITS& dziecko = korzen->Dziecko();
+                dziecko.UstawLicznik(w + 1);
+                otrzymane[std::size_t(w)] = &dziecko;
+            });
+        for (std::thread& w : watki)
+            w.join();
+        for (TDzieckoITS* dziecko : otrzymane)
+            ASSERT_EQ(dziecko, &korzen->Dziecko()) << "attempt " << proba;
+    }
 }
 
 TEST(ObiektTS, CopiesAndComparisonsInOppositeDirectionsDoNotDeadlock)

@@ -118,6 +118,65 @@ TEST(Obiekt, PathsResolveToObjectAndField)
     EXPECT_EQ(TTestowy::KlasaStatyczna().SciezkaNaEkran(u"Podobiekt.Opis[2]"), "Podobiekt -> Opis (3)");
 }
 
+// A path is walked step by step: its length is bounded by memory, not by the stack.
+TEST(Obiekt, PathsOfAnyLengthAreWalkedWithoutRecursion)
+{
+    auto o = Utworz<TTestowy>();
+    QString sciezka;
+    for (int i = 0; i < 80'000; ++i)
+        sciezka += QStringLiteral("Podobiekt.^.");
+    sciezka += QStringLiteral("Podobiekt.X");
+    o->UstawTekstowoWgSciezki(sciezka, QStringLiteral("7"));
+    EXPECT_EQ(o->Podobiekt().X(), 7);
+    EXPECT_EQ(o->TekstowoWgSciezki(sciezka), "7");
+    EXPECT_TRUE(o->DajTrescWgSciezki(sciezka.chopped(11) + QStringLiteral("Brak"), false, true).JestPusty());
+    EXPECT_EQ(TTestowy::KlasaStatyczna().SciezkaNaEkran(u"Podobiekt[2147483647]"), "Podobiekt (2147483648)");
+}
+
+class TZlyLink : public TObiekt
+{
+    KW_KLASA(TZlyLink, TObiekt)
+    KW_POLA(Wl::Integer("X"))
+
+protected:
+    TZlyLink() = default;
+    void ZerujRefDo(TObiektBazowy* p_Obiekt) override
+    {
+        TObiekt::ZerujRefDo(p_Obiekt);
+        throw KWException(QStringLiteral("zły link"));
+    }
+};
+KW_KLASA_IMPL(TZlyLink, "Obiekt_test")
+
+TEST(Obiekt, FreeingClearsEveryBackLinkWhateverFails)
+{
+    // A reference taken out of its slot still points at the target.
+    auto cel = Utworz<TInnyTestowy>();
+    auto a = Utworz<TTestowy>();
+    auto b = Utworz<TTestowy>();
+    a->UstawOdnosnik(cel.get());
+    b->UstawOdnosnik(cel.get());
+    KWPtr<TPole> wypiety = a->WypnijPole(TTestowy::pOdnosnik, b.get());
+    cel.reset();
+    EXPECT_EQ(b->Odnosnik(), nullptr);
+    EXPECT_FALSE(b->MaWartosc(TTestowy::pOdnosnik));
+    EXPECT_EQ(static_cast<TPoleRefObiektu&>(*wypiety).Wartosc, nullptr);
+
+    // A link that raises while being told does not stop the others.
+    auto drugi = Utworz<TInnyTestowy>();
+    auto przed = Utworz<TTestowy>();
+    przed->UstawOdnosnik(drugi.get());
+    auto zly = Utworz<TZlyLink>(drugi.get());
+    auto po = Utworz<TTestowy>();
+    po->UstawOdnosnik(drugi.get());
+    const QString komunikat = Komunikat<KWException>([&] { drugi.release()->Zwolnij(); });
+    EXPECT_TRUE(komunikat.startsWith("Wyjątek w ZwolnijReferencje w TInnyTestowy.Destroy"))
+        << komunikat.toStdString();
+    EXPECT_EQ(przed->Odnosnik(), nullptr);
+    EXPECT_EQ(po->Odnosnik(), nullptr);
+    EXPECT_EQ(zly->Rodzic(), nullptr);
+}
+
 TEST(Obiekt, ContentByPathTellsDeclaredFromUnknown)
 {
     auto o = Utworz<TTestowy>();
@@ -249,10 +308,10 @@ TEST(Obiekt, WriteDataFromArgumentLists)
     auto wzor = Utworz<TPodobiekt>();
     wzor->UstawX(9);
     auto o = Utworz<TTestowy>();
-    o->WpiszDane({TTestowy::pLiczba, "Nazwa", "Podobiekt.Opis", TTestowy::pFlaga, TTestowy::pOdnosnik,
-                  TTestowy::pPodobiekt, TTestowy::pAnsi},
-                 {5, "tekst", "pod", true, TVarRec::Object(static_cast<TPole*>(cel.get())),
-                  TVarRec::Object(static_cast<TPole*>(wzor.get())), TVarRec::AnsiString("\xb3")});
+    o->WpiszDane(
+        {TTestowy::pLiczba, "Nazwa", "Podobiekt.Opis", TTestowy::pFlaga, TTestowy::pOdnosnik,
+         TTestowy::pPodobiekt, TTestowy::pAnsi},
+        {5, "tekst", "pod", true, ArgPola(cel.get()), ArgPola(wzor.get()), TVarRec::AnsiString("\xb3")});
     EXPECT_EQ(o->Liczba(), 5);
     EXPECT_EQ(o->Nazwa(), "tekst");
     EXPECT_EQ(o->Podobiekt().Opis(), "") << "the object value copied over the whole sub-object";
@@ -283,10 +342,17 @@ TEST(Obiekt, ErrorsAUserCanReach)
         {"currency value", [&] { o->WpiszDane({0}, {Currency::ZSurowej(1)}); }, "WD: Błędny typ wartości 12"},
         {"pointer value", [&] { o->WpiszDane({0}, {TVarRec::Pointer(o.get())}); },
          "Błąd inicjalizacji w TTestowy:\rźródło danych jest typu Pointer"},
-        {"object into a plain field",
-         [&] { o->WpiszDane({0}, {TVarRec::Object(static_cast<TPole*>(o.get()))}); },
+        {"object into a plain field", [&] { o->WpiszDane({0}, {ArgPola(o.get())}); },
          "Błąd inicjalizacji w TTestowy:\rpróba wpisania wartości typu TTestowy do pola Liczba"},
         {"boolean byte", [&] { o->SetBooleanBajt(TTestowy::pFlaga, 2); }, "błędna wartość boolean = 2"},
+        {"boolean property given a number", [&] { o->UstawFlaga(5); }, "błędna wartość boolean = 5"},
+        {"selector wider than a field number", [&] { o->WpiszDane({65536}, {5}); },
+         "TTestowy: Błędny nr pola = 65536 w "},
+        {"negative selector", [&] { o->WpiszDane({-1}, {5}); }, "TTestowy: Błędny nr pola = -1 w "},
+        {"foreign object value", [&] { o->WpiszDane({0}, {TVarRec::Object(&przypadki)}); },
+         "Błąd inicjalizacji w TTestowy:\rźródło danych jest typu TObject"},
+        {"line far past the end", [&] { o->UstawLiniePola(TTestowy::pNazwa, 20'000'000, "x"); },
+         "TTestowy: Błędny nr linii = 20000000 w polu Nazwa"},
         {"path write", [&] { o->UstawVariantowoWgSciezki(u"Nic.Tu", Variant(1)); },
          "VWS: Błędna ścieżka : Nic.Tu"},
         {"text form before the stored forms exist", [&] { (void)o->JakoString(); },
