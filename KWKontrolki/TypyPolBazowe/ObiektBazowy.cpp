@@ -238,6 +238,14 @@ TObiektBazowy* TObiektBazowy::DajKorzen() noexcept
     return obiekt;
 }
 
+int TObiektBazowy::Glebokosc() const noexcept
+{
+    int glebokosc = 0;
+    for (const TObiektBazowy* obiekt = FRodzic; obiekt != nullptr; obiekt = obiekt->FRodzic)
+        ++glebokosc;
+    return glebokosc;
+}
+
 TObiektBazowy* TObiektBazowy::DajRodzica(const TKlasaObiektu& p_KlasaRodzica) const noexcept
 {
     for (TObiektBazowy* obiekt = FRodzic; obiekt != nullptr; obiekt = obiekt->FRodzic)
@@ -310,12 +318,24 @@ TObiektBazowy* TObiektBazowy::ObiektIPole(QStringView p_Sciezka, std::int16_t& p
     p_IDPola = -1;
     TObiektBazowy* obiekt = this;
     QStringView sciezka = p_Sciezka;
+    // Only a walk that creates can deepen the tree.
+    int glebokosc = p_Tworz ? Glebokosc() : 0;
     for (;;) {
         QStringView reszta;
         TObiektBazowy* nastepny = nullptr;
         {
             TBlokada krok(*obiekt);
             nastepny = obiekt->KrokSciezki(sciezka, reszta, p_IDPola, p_Tworz);
+        }
+        if (nastepny != nullptr && p_Tworz) {
+            if (nastepny->FRodzic == obiekt)
+                ++glebokosc;
+            else if (obiekt->FRodzic == nastepny)
+                --glebokosc;
+            else if (nastepny != obiekt)
+                glebokosc = nastepny->Glebokosc();
+            if (glebokosc > MaksGlebokoscDrzewa)
+                return nullptr;
         }
         if (nastepny == nullptr || reszta.isEmpty())
             return nastepny;

@@ -23,6 +23,11 @@ namespace kw {
 
 class TObiektBazowy;
 
+// The deepest a tree may grow through paths that create what they name (and
+// through readers of stored data): freeing, copying and comparing walk a tree
+// recursively, so its depth must stay well within the stack.
+inline constexpr int MaksGlebokoscDrzewa = 1000;
+
 // The lock of a thread-safe object: re-entrant.
 using TSekcja = std::recursive_mutex;
 
@@ -67,6 +72,8 @@ public:
     TObiektBazowy* Rodzic() const noexcept { return FRodzic; }
     // The root of the tree this object is in.
     TObiektBazowy* DajKorzen() noexcept;
+    // The number of parents above this object (0 for a root).
+    int Glebokosc() const noexcept;
     // The nearest ancestor that is an instance of p_Klasa, or null.
     TObiektBazowy* DajRodzica(const TKlasaObiektu& p_KlasaRodzica) const noexcept;
 
@@ -118,7 +125,8 @@ public:
     // The object and field number (-1: the object itself) a path leads to, or
     // null. With p_Tworz, missing fields on the way are created; without it a
     // field must also have a value. Walked step by step (KrokSciezki), so a
-    // path of any length costs no stack.
+    // path of any length costs no stack; a path that would create a tree
+    // deeper than MaksGlebokoscDrzewa leads nowhere.
     TObiektBazowy* ObiektIPole(QStringView p_Sciezka, std::int16_t& p_IDPola, bool p_Tworz);
     // The field (or object) a path leads to, or null.
     TPole* PoleONazwie(QStringView p_NazwaPola, bool p_Tworz);

@@ -133,6 +133,41 @@ TEST(Obiekt, PathsOfAnyLengthAreWalkedWithoutRecursion)
     EXPECT_EQ(TTestowy::KlasaStatyczna().SciezkaNaEkran(u"Podobiekt[2147483647]"), "Podobiekt (2147483648)");
 }
 
+class TWezel : public TObiekt
+{
+    KW_KLASA(TWezel, TObiekt)
+    KW_POLA(Wl::Integer("X"), Wl::Pole<TWezel>("Dziecko"))
+
+protected:
+    TWezel() = default;
+};
+KW_KLASA_IMPL(TWezel, "Obiekt_test")
+
+// Freeing, copying and comparing walk a tree recursively: a path may not grow
+// one past what the stack takes.
+TEST(Obiekt, PathsThatCreateStopAtTheDeepestTree)
+{
+    const auto sciezka = [](int p_Poziomy) {
+        QString tekst;
+        for (int i = 0; i < p_Poziomy; ++i)
+            tekst += QStringLiteral("Dziecko.");
+        return tekst + QStringLiteral("X");
+    };
+    auto a = Utworz<TWezel>();
+    a->UstawTekstowoWgSciezki(sciezka(MaksGlebokoscDrzewa), QStringLiteral("5"));
+    auto b = Utworz<TWezel>();
+    b->KopiujDane(a.get(), nullptr);
+    EXPECT_EQ(a->Porownaj(b.get(), nullptr), 0);
+    EXPECT_EQ(b->TekstowoWgSciezki(sciezka(MaksGlebokoscDrzewa)), "5");
+
+    auto c = Utworz<TWezel>();
+    EXPECT_TRUE(Komunikat<KWException>([&] {
+                    c->UstawTekstowoWgSciezki(sciezka(1'000'000), QStringLiteral("5"));
+                }).startsWith("VWS: Błędna ścieżka : Dziecko.Dziecko."));
+    std::int16_t nr = -1;
+    EXPECT_EQ(c->ObiektIPole(sciezka(MaksGlebokoscDrzewa + 1), nr, true), nullptr);
+}
+
 class TZlyLink : public TObiekt
 {
     KW_KLASA(TZlyLink, TObiekt)
