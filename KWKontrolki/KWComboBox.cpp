@@ -192,8 +192,12 @@ TKWComboBox::TKWComboBox(QWidget* p_Rodzic)
     });
     connect(this, &QComboBox::editTextChanged, this, [this] {
         ChronWywolanie([this] {
-            if (!FFiltrowanie)
-                KolorujWgWymagalnosci();
+            if (FFiltrowanie)
+                return;
+            KolorujWgWymagalnosci();
+            // Typing changes the value as much as choosing does.
+            if (FKontrolkaEdycji && isEditable())
+                FKontrolkaEdycji->ZmienionoWartosc();
         });
     });
     PodlaczEdycje();
@@ -412,8 +416,10 @@ bool TKWComboBox::FiltrujZnak(QKeyEvent* p_Zdarzenie)
 {
     QLineEdit* edycja = lineEdit();
     const QString znak = p_Zdarzenie->text();
+    // A character typed with Ctrl or Alt held is typed all the same: it is
+    // filtered like any other.
     if (edycja == nullptr || !FShowOnlyFoundOptions.testFlag(sofBlockIfNotFound) || znak.size() != 1 ||
-        znak[0] < u' ' || (p_Zdarzenie->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        znak[0] < u' ')
         return false;
     QString nowy = edycja->text();
     const bool calyZaznaczony = edycja->hasSelectedText() && edycja->selectedText() == nowy;

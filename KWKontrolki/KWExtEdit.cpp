@@ -86,6 +86,18 @@ void TKWExtEdit::UtworzPrzyciskWyboru(bool p_Tworz)
             [this] { ChronWywolanie([this] { PrzyciskWyboruWGore(); }); });
     connect(FPrzyciskWyboru, &TExtSpinButton::WDol, this,
             [this] { ChronWywolanie([this] { PrzyciskWyboruWDol(); }); });
+    UstawDostepnoscPrzyciskow();
+}
+
+// The side buttons act on the text: they follow the edit's enabled and
+// read-only states.
+void TKWExtEdit::UstawDostepnoscPrzyciskow()
+{
+    const bool dostepne = isEnabled() && !isReadOnly();
+    if (FPrzyciskWyboru)
+        FPrzyciskWyboru->setEnabled(dostepne);
+    if (FPrzyciskAkcji)
+        FPrzyciskAkcji->setEnabled(dostepne);
 }
 
 TExtButton* TKWExtEdit::PrzyciskAkcji() const
@@ -112,6 +124,7 @@ void TKWExtEdit::UtworzPrzyciskAkcji(bool p_Tworz)
     connect(przycisk, &TExtButton::MyszWeszla, this, [this] { PrzyciskAKMouseEnter(); });
     connect(przycisk, &TExtButton::MyszWyszla, this, [this] { PrzyciskAKMouseLeave(); });
     UstawPodpowiedzPrzyciskuAkcji();
+    UstawDostepnoscPrzyciskow();
 }
 
 void TKWExtEdit::UtworzOpis(bool p_Tworz)
@@ -358,10 +371,8 @@ bool TKWExtEdit::event(QEvent* p_Zdarzenie)
         });
         break;
     case QEvent::EnabledChange:
-        if (FPrzyciskWyboru)
-            FPrzyciskWyboru->setEnabled(isEnabled());
-        if (FPrzyciskAkcji)
-            FPrzyciskAkcji->setEnabled(isEnabled());
+    case QEvent::ReadOnlyChange:
+        UstawDostepnoscPrzyciskow();
         break;
     default:
         break;
@@ -422,7 +433,7 @@ void TKWExtEdit::UstawKolorWartosci(TColor p_Kolor)
 
 void TKWExtEdit::UstawTylkoDuze(bool p_TylkoDuze)
 {
-    FTylkoDuze = p_TylkoDuze;
+    TKWMaskEdit::UstawTylkoDuze(p_TylkoDuze);
 }
 
 void TKWExtEdit::PoczatekZmianyTypuDanych()
@@ -494,66 +505,72 @@ void TKWExtEdit::ZmienionyTekst()
 
 // --- keys and focus ----------------------------------------------------------------------------
 
-void TKWExtEdit::keyPressEvent(QKeyEvent* p_Zdarzenie)
+bool TKWExtEdit::KlawiszWlasny(QKeyEvent* p_Zdarzenie)
 {
-    bool obsluzony = false;
-    ChronWywolanie([&] {
-        const Qt::KeyboardModifiers mod = p_Zdarzenie->modifiers() & ~Qt::KeypadModifier;
-        const int klawisz = p_Zdarzenie->key();
-        const TTypDanych typ = TypDanych();
-        if (mod == Qt::AltModifier && (klawisz == Qt::Key_Up || klawisz == Qt::Key_Down) &&
-            (typ == tdGodzina || typ == tdDataCzas ||
-             (typ == tdData && IstniejacaKontrolkaEdycji() != nullptr))) {
-            if (klawisz == Qt::Key_Up)
-                PrzyciskWyboruWGore();
-            else
-                PrzyciskWyboruWDol();
-            obsluzony = true;
-            return;
-        }
-        if (typ == tdData && klawisz == Qt::Key_D && mod == (Qt::ControlModifier | Qt::ShiftModifier)) {
-            if (!isReadOnly())
-                WpiszData(Date());
-            obsluzony = true;
-            return;
-        }
-        if (p_Zdarzenie->matches(QKeySequence::Paste)) {
-            if (!isReadOnly())
-                WklejZeSchowka(0);
-            obsluzony = true;
-            return;
-        }
-        // The key filter sees the characters the base class would type
-        // (and cut); navigation and control keys go on untouched.
-        const QString tekst = p_Zdarzenie->text();
-        const bool wytnij = p_Zdarzenie->matches(QKeySequence::Cut);
-        if (wytnij ||
-            (tekst.size() == 1 && tekst[0] >= u' ' && !(mod & (Qt::ControlModifier | Qt::AltModifier)))) {
-            QChar znak = wytnij ? QChar(ZnakCtrlX) : tekst[0];
-            FWalidacja->FiltrujKlawisz(znak);
-            if (znak.isNull()) {
-                obsluzony = true;
-                return;
-            }
-            if (FTylkoDuze && !wytnij)
-                znak = znak.toUpper();
-            if (!wytnij && znak != tekst[0]) {
-                QKeyEvent zmieniony(p_Zdarzenie->type(), p_Zdarzenie->key(), p_Zdarzenie->modifiers(),
-                                    QString(znak), p_Zdarzenie->isAutoRepeat(),
-                                    static_cast<ushort>(p_Zdarzenie->count()));
-                TKWMaskEdit::keyPressEvent(&zmieniony);
-                obsluzony = true;
-                return;
-            }
-        }
-    });
-    if (obsluzony) {
-        p_Zdarzenie->accept();
-        return;
+    const Qt::KeyboardModifiers mod = p_Zdarzenie->modifiers() & ~Qt::KeypadModifier;
+    const int klawisz = p_Zdarzenie->key();
+    const TTypDanych typ = TypDanych();
+    if (mod == Qt::AltModifier && (klawisz == Qt::Key_Up || klawisz == Qt::Key_Down) &&
+        (typ == tdGodzina || typ == tdDataCzas ||
+         (typ == tdData && IstniejacaKontrolkaEdycji() != nullptr))) {
+        if (klawisz == Qt::Key_Up)
+            PrzyciskWyboruWGore();
+        else
+            PrzyciskWyboruWDol();
+        return true;
     }
-    TKWMaskEdit::keyPressEvent(p_Zdarzenie);
+    if (typ == tdData && klawisz == Qt::Key_D && mod == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        if (!isReadOnly())
+            WpiszData(Date());
+        return true;
+    }
+    if (p_Zdarzenie->matches(QKeySequence::Paste)) {
+        if (!isReadOnly())
+            WklejZeSchowka(0);
+        return true;
+    }
+    return false;
+}
+
+void TKWExtEdit::WpiszKlawisz(QKeyEvent* p_Zdarzenie)
+{
+    // The key filter sees every character the base class would type (held
+    // Ctrl or Alt included: the line edit types those too) and the cut;
+    // navigation and control keys go on untouched.
+    const QString tekst = p_Zdarzenie->text();
+    const bool wytnij = p_Zdarzenie->matches(QKeySequence::Cut);
+    if (wytnij || (tekst.size() == 1 && tekst[0] >= u' ')) {
+        QChar znak = wytnij ? QChar(ZnakCtrlX) : tekst[0];
+        FWalidacja->FiltrujKlawisz(znak);
+        if (znak.isNull()) {
+            p_Zdarzenie->accept();
+            return;
+        }
+        if (TylkoDuze() && !wytnij)
+            znak = znak.toUpper();
+        if (!wytnij && znak != tekst[0]) {
+            QKeyEvent zmieniony(p_Zdarzenie->type(), p_Zdarzenie->key(), p_Zdarzenie->modifiers(),
+                                QString(znak), p_Zdarzenie->isAutoRepeat(),
+                                static_cast<ushort>(p_Zdarzenie->count()));
+            TKWMaskEdit::WpiszKlawisz(&zmieniony);
+            p_Zdarzenie->accept();
+            return;
+        }
+    }
+    TKWMaskEdit::WpiszKlawisz(p_Zdarzenie);
     if (FKreslZera || !FSugestia.isEmpty())
         update();
+}
+
+void TKWExtEdit::PoUtworzeniuKontrolkiEdycji()
+{
+    // The companion decides which side parts the data type gets: a type set
+    // before it existed is applied again now, so the order does not matter.
+    if (TypDanych() == tdBrak)
+        return;
+    PoczatekZmianyTypuDanych();
+    ZmianaTypuDanych(TypDanych());
+    KoniecZmianyTypuDanych();
 }
 
 void TKWExtEdit::UstawKreslZera(bool p_Wartosc)

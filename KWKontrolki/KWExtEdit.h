@@ -205,7 +205,9 @@ signals:
 protected:
     bool event(QEvent* p_Zdarzenie) override;
     bool eventFilter(QObject* p_Obiekt, QEvent* p_Zdarzenie) override;
-    void keyPressEvent(QKeyEvent* p_Zdarzenie) override;
+    bool KlawiszWlasny(QKeyEvent* p_Zdarzenie) override;
+    void WpiszKlawisz(QKeyEvent* p_Zdarzenie) override;
+    void PoUtworzeniuKontrolkiEdycji() override;
     void paintEvent(QPaintEvent* p_Zdarzenie) override;
     void mouseReleaseEvent(QMouseEvent* p_Zdarzenie) override;
     void contextMenuEvent(QContextMenuEvent* p_Zdarzenie) override;
@@ -222,6 +224,7 @@ private:
     void UstawPodpowiedzPrzyciskuAkcji();
     void PoZmianieGranic();
     void UstawWidocznoscCzesci();
+    void UstawDostepnoscPrzyciskow();
     bool ZSekundami() const;
     void KrokDaty(bool p_WGore);
     void KrokGodziny(bool p_WGore);
@@ -253,7 +256,6 @@ private:
     bool FWTrakcieRozmieszczania = false;
     bool FZmianaTypu = false;
     bool FPrzesunietyDlaOpisu = false;
-    bool FTylkoDuze = false;
     bool FMenuKontekstowe = false;
     TGdySprawdzPoprawnosc FGdySprawdzPoprawnosc;
 };

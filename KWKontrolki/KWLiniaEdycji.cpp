@@ -1,5 +1,6 @@
 #include "KWKontrolki/KWLiniaEdycji.h"
 
+#include "platforma/TekstyKW.h"
 #include "platforma/Vcl/StrazWyjatkow.h"
 
 #include <QKeyEvent>
@@ -21,24 +22,27 @@ template <typename TBaza> TKWLiniaEdycji<TBaza>::~TKWLiniaEdycji() = default;
 template <typename TBaza> void TKWLiniaEdycji<TBaza>::UstawTylkoDuze(bool p_TylkoDuze)
 {
     FTylkoDuze = p_TylkoDuze;
-    if (FTylkoDuze && this->text() != this->text().toUpper())
-        this->setText(this->text().toUpper());
+    if (FTylkoDuze && this->text() != DuzeZnakPoZnaku(this->text()))
+        this->setText(DuzeZnakPoZnaku(this->text()));
 }
 
 // Typed text keeps the caret where the user left it.
 template <typename TBaza> void TKWLiniaEdycji<TBaza>::WymusDuzeLitery()
 {
-    if (!FTylkoDuze || this->text() == this->text().toUpper())
+    const QString Duze = DuzeZnakPoZnaku(this->text());
+    if (!FTylkoDuze || this->text() == Duze)
         return;
     const int Kursor = this->cursorPosition();
-    this->setText(this->text().toUpper());
+    this->setText(Duze);
     this->setCursorPosition(Kursor);
 }
 
 template <typename TBaza> IKWKontrolkaEdycji* TKWLiniaEdycji<TBaza>::KontrolkaEdycji()
 {
-    if (!FKontrolkaEdycji)
+    if (!FKontrolkaEdycji) {
         FKontrolkaEdycji = UtworzKontrolkeEdycji();
+        PoUtworzeniuKontrolkiEdycji();
+    }
     return FKontrolkaEdycji.get();
 }
 
@@ -53,11 +57,11 @@ template <typename TBaza> void TKWLiniaEdycji<TBaza>::keyPressEvent(QKeyEvent* p
     ChronWywolanie([&] {
         if (WywolajOnKeyDown(OnKeyDown, this, p_Zdarzenie))
             return;
-        if (KlawiszKontrolkiEdycji(this, p_Zdarzenie, FPrzycisk)) {
+        if (KlawiszWlasny(p_Zdarzenie) || KlawiszKontrolkiEdycji(this, p_Zdarzenie, FPrzycisk)) {
             p_Zdarzenie->accept();
             return;
         }
-        TBaza::keyPressEvent(p_Zdarzenie);
+        WpiszKlawisz(p_Zdarzenie);
     });
 }
 

@@ -43,18 +43,25 @@ public:
 
     bool CzyTylkoDoOdczytu() const override { return this->isReadOnly(); }
 
-    // Character case: upper case only (typed and present text).
+    // Character case: upper case only (typed and present text), letter by
+    // letter so the length is kept.
     bool TylkoDuze() const { return FTylkoDuze; }
-    void UstawTylkoDuze(bool p_TylkoDuze);
+    virtual void UstawTylkoDuze(bool p_TylkoDuze);
 
     TKWOnKeyDown OnKeyDown;
 
 protected:
     // A derived control may give its own companion class.
     virtual std::unique_ptr<TKWKontrolkaEdycjiEdit> UtworzKontrolkeEdycji();
-    // The user's handler, then the navigation keys; the base class gets what
-    // is left.
+    // Once the companion exists (KontrolkaEdycji() reaches it from then on).
+    virtual void PoUtworzeniuKontrolkiEdycji() {}
+    // The user's handler first; then the control's own keys (KlawiszWlasny),
+    // the navigation keys, and last what is left goes to WpiszKlawisz.
     void keyPressEvent(QKeyEvent* p_Zdarzenie) override;
+    // A derived control's keys, seen before navigation; true: handled.
+    virtual bool KlawiszWlasny(QKeyEvent*) { return false; }
+    // A key no one took: the Qt base types it.
+    virtual void WpiszKlawisz(QKeyEvent* p_Zdarzenie) { TBaza::keyPressEvent(p_Zdarzenie); }
     void changeEvent(QEvent* p_Zdarzenie) override;
     void Wczytano() override;
     // After each change of the text: requiredness colours, observers.

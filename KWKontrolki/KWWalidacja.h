@@ -12,6 +12,7 @@
 #pragma once
 
 #include "KWKontrolki/RegulyIdentyfikatorow.h"
+#include "KWKontrolki/TypyPolBazowe/CechyPol.h"
 #include "platforma/DataCzas.h"
 #include "platforma/FormatSettings.h"
 #include "platforma/Vcl/Kolory.h"
@@ -178,7 +179,7 @@ void KWFiltrujKlawisz(IKontrolkaZWalidacja& p_Kontrolka, const TOpcjeWalidacji& 
 
 // Optional replacement or extension of an edit's check: called after the
 // default check with the text and its result; its answer is final.
-using TGdySprawdzPoprawnosc = std::function<bool(const QString& p_Tekst, bool p_WynikDomyslny)>;
+using TGdySprawdzPoprawnosc = TFunkcjaWalidacji;
 
 // The validation object of one control. The owner (may be null) outlives it.
 class TWalidacja

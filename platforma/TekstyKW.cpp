@@ -97,6 +97,14 @@ QString AnsiLowerCase(QStringView p_Tekst)
     return p_Tekst.toString().toLower();
 }
 
+QString DuzeZnakPoZnaku(QStringView p_Tekst)
+{
+    QString wynik = p_Tekst.toString();
+    for (QChar& znak : wynik)
+        znak = znak.toUpper();
+    return wynik;
+}
+
 int CompareStr(QStringView p_A, QStringView p_B)
 {
     return Porownaj(p_A, p_B, [](char16_t znak) { return znak; });

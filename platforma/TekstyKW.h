@@ -18,6 +18,9 @@ QString LowerCase(QStringView p_Tekst);
 // The whole Unicode case mapping.
 QString AnsiUpperCase(QStringView p_Tekst);
 QString AnsiLowerCase(QStringView p_Tekst);
+// Upper case character by character: the text keeps its length ("ß" stays,
+// where the whole mapping would make it "SS").
+QString DuzeZnakPoZnaku(QStringView p_Tekst);
 
 // Ordinal comparison; CompareText and SameText fold ASCII letters only.
 int CompareStr(QStringView p_A, QStringView p_B);

@@ -165,9 +165,9 @@ void TKWExtEdit::IdzDoNastepnego()
 
 void TKWExtEdit::PrzyciskAKClick(bool p_Shift)
 {
-    emit PrzyciskAkcjiKlikniety();
     if (isReadOnly())
         return;
+    emit PrzyciskAkcjiKlikniety();
     switch (TypDanych()) {
     case tdData:
         if (p_Shift) {

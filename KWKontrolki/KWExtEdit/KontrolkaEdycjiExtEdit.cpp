@@ -21,8 +21,7 @@ bool TKWKontrolkaEdycjiExtEdit::UstawCecheKontrolki(const ICechaPola& p_CechaPol
         FExtEdit->UstawOpisTekst(VarToStr(wartosc) + u':');
         return true;
     case TTypCechyPola::tcpFunkcjaWalidacji:
-        // Our field features carry no callable; the function is set on the
-        // edit with UstawGdySprawdzPoprawnosc.
+        FExtEdit->UstawGdySprawdzPoprawnosc(p_CechaPola.FunkcjaWalidacji());
         return true;
     case TTypCechyPola::tcpTypDanych:
         walidacja.UstawTypDanych(static_cast<TTypDanych>(VarToInt(wartosc)));

@@ -38,7 +38,7 @@ void TKWExtEdit::WklejTekst(const QString& p_Tekst)
             KWMessageDlg(QStringLiteral("Tekst zawiera znaki tabulacji, które dzielą go na kolumny.\r"
                                         "Czy chcesz wyrównać kolumny tekstu przed wstawieniem?"),
                          TMsgDlgType::mtInformation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo);
-        tekst = odpowiedz == mrYes ? WyrownajKolumny(tekst) : TabulatoryNaSpacje(tekst);
+        tekst = odpowiedz == mrYes ? WyrownajKolumny(tekst, maxLength()) : TabulatoryNaSpacje(tekst);
     }
     if (!JestMaska()) {
         insert(tekst);

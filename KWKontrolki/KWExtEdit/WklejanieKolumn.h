@@ -11,8 +11,10 @@ namespace kw {
 
 // Every line split at tabs; each cell loses its trailing blanks; every cell but
 // the last of its line is padded to the widest cell of its column; cells are
-// joined with single spaces. Line breaks are kept as they came.
-[[nodiscard]] QString WyrownajKolumny(const QString& p_Tekst);
+// joined with single spaces. Line breaks are kept as they came. The result
+// stops at p_MaksDlugosc characters (what the edit can hold), so padding never
+// costs more than that.
+[[nodiscard]] QString WyrownajKolumny(const QString& p_Tekst, qsizetype p_MaksDlugosc);
 
 [[nodiscard]] QString TabulatoryNaSpacje(const QString& p_Tekst);
 

@@ -17,7 +17,8 @@ bool SprawdzIdentyfikator(TTypDanych p_Typ, QStringView p_Tekst, bool p_Wymagane
     }
     if (p_Wymagane && pusty)
         return false;
-    if (p_Tekst.isEmpty())
+    // A blank optional text is valid, spaces only included.
+    if (pusty)
         return true;
     switch (p_Typ) {
     case tdNIP:

@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace kw {
 
@@ -67,11 +69,17 @@ inline QString NazwaTypuCechyPola(TTypCechyPola p_Typ)
     return Indeks < std::size(Nazwy) ? QString::fromLatin1(Nazwy[Indeks]) : QString::number(Indeks);
 }
 
+// What a validation-function feature carries: the text and the default check's
+// result in, whether the text is valid out.
+using TFunkcjaWalidacji = std::function<bool(const QString& p_Tekst, bool p_WynikDomyslny)>;
+
 class ICechaPola
 {
 public:
     virtual ~ICechaPola() = default;
     virtual TTypCechyPola Typ() const = 0;
+    // The function of a tcpFunkcjaWalidacji feature; empty for any other.
+    virtual TFunkcjaWalidacji FunkcjaWalidacji() const { return {}; }
     // The whole value; a single value is a list of one.
     virtual QList<Variant> Elementy() const = 0;
     // The first element (Empty when there is none).
@@ -96,6 +104,20 @@ public:
 private:
     TTypCechyPola FTyp;
     QList<Variant> FElementy;
+};
+
+// The validation-function feature: a function, no value.
+class TCechaFunkcjiWalidacji : public ICechaPola
+{
+public:
+    explicit TCechaFunkcjiWalidacji(TFunkcjaWalidacji p_Funkcja) : FFunkcja(std::move(p_Funkcja)) {}
+
+    TTypCechyPola Typ() const override { return TTypCechyPola::tcpFunkcjaWalidacji; }
+    QList<Variant> Elementy() const override { return {}; }
+    TFunkcjaWalidacji FunkcjaWalidacji() const override { return FFunkcja; }
+
+private:
+    TFunkcjaWalidacji FFunkcja;
 };
 
 } // namespace kw

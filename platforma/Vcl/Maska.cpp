@@ -199,12 +199,18 @@ QString TMaskaEdycji::Sformatuj(const QString& p_Tekst) const
 
 QString TMaskaEdycji::TekstVcl(const QString& p_EditText) const
 {
-    if (FZapisujLiteraly || Pusta())
+    if (Pusta())
         return p_EditText;
+    // The blank is what the user sees; the program reads a space there, so an
+    // untouched edit reads as the default values and the checks expect.
     QString wynik;
-    for (int i = 0; i < p_EditText.size() && i < FPozycje.size(); ++i)
-        if (FPozycje[i].Rodzaj != TRodzaj::Literal)
-            wynik += p_EditText[i];
+    wynik.reserve(p_EditText.size());
+    for (int i = 0; i < p_EditText.size(); ++i) {
+        const bool literal = i >= FPozycje.size() || FPozycje[i].Rodzaj == TRodzaj::Literal;
+        if (literal && !FZapisujLiteraly)
+            continue;
+        wynik += !literal && p_EditText[i] == FZnakPusty ? QChar(QLatin1Char(' ')) : p_EditText[i];
+    }
     return wynik;
 }
 

@@ -52,7 +52,8 @@ public:
     // order. Spaces, blanks and characters that do not fit leave the position
     // blank; surplus characters are dropped.
     QString Sformatuj(const QString& p_Tekst) const;
-    // The VCL Text of an edit text: blanks kept, literals only when kept.
+    // The VCL Text of an edit text: a space for every blank, literals only
+    // when kept.
     QString TekstVcl(const QString& p_EditText) const;
     // Whether the edit text has the mask's shape: right length, literals in
     // place, every other position blank or fitting.
@@ -118,8 +119,8 @@ public:
     const TMaskaEdycji& Maska() const { return FMaska; }
     bool JestMaska() const { return !FMaska.Pusta(); }
 
-    // VCL Text: with a mask, the edit text with its blanks, the literals only
-    // when the mask keeps them; without, the plain text.
+    // VCL Text: with a mask, the edit text with a space for every blank, the
+    // literals only when the mask keeps them; without, the plain text.
     QString Text() const;
     // With a mask the text is put into its shape (TMaskaEdycji::Sformatuj).
     void UstawText(const QString& p_Tekst);
@@ -130,7 +131,7 @@ public:
 
     // 0 = no limit. With a mask the mask's length rules instead.
     int MaxLength() const { return FMaxLength; }
-    void UstawMaxLength(int p_MaxLength);
+    virtual void UstawMaxLength(int p_MaxLength);
 
 protected:
     void keyPressEvent(QKeyEvent* p_Zdarzenie) override;

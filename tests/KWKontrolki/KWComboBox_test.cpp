@@ -170,3 +170,39 @@ TEST_F(KWComboBoxOkno, CtrlDPutsTheChosenDateInPlaceOfTheSelection)
     QTest::keyClick(FCombo, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(FCombo->lineEdit()->text(), QString("od 2021-03-18 do"));
 }
+
+TEST_F(KWComboBoxOkno, ACharacterTypedWithAltIsFilteredToo)
+{
+    FCombo->setEditable(true);
+    FCombo->Items().UstawTeksty({"Alfa", "Beta"});
+    FCombo->UstawShowOnlyFoundOptions(sofActive | sofBlockIfNotFound);
+    FCombo->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FCombo->hasFocus(); }));
+    QTest::keyClicks(FCombo, "al");
+    QTest::keyClick(FCombo, Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(FCombo->lineEdit()->text(), QString("al"));
+}
+
+namespace {
+
+class TLicznikZmian : public IObserwatorKWKontrolkiEdycji
+{
+public:
+    void ZmienionaWartosc(IKWKontrolkaEdycji&) override { ++Zmiany; }
+    int Zmiany = 0;
+};
+
+} // namespace
+
+TEST_F(KWComboBoxOkno, TypingIntoAnEditableComboTellsTheObservers)
+{
+    FCombo->setEditable(true);
+    FCombo->Items().UstawTeksty({"Alfa", "Beta"});
+    TLicznikZmian licznik;
+    FCombo->KontrolkaEdycji()->DodajObserwatora(&licznik);
+    FCombo->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FCombo->hasFocus(); }));
+    QTest::keyClicks(FCombo, "xy");
+    EXPECT_GE(licznik.Zmiany, 2);
+    FCombo->KontrolkaEdycji()->UsunObserwatora(&licznik);
+}

@@ -156,11 +156,26 @@ TEST(KWExtEditWklejanie, ColumnsArePaddedToTheWidestCell)
         {"\t\t", "  ", "  "},
     };
     for (const auto& p : przypadki) {
-        EXPECT_EQ(WyrownajKolumny(p.Wejscie).toStdString(), p.Wyrownany) << p.Wejscie;
+        EXPECT_EQ(WyrownajKolumny(p.Wejscie, 32767).toStdString(), p.Wyrownany) << p.Wejscie;
         EXPECT_EQ(TabulatoryNaSpacje(p.Wejscie).toStdString(), p.BezTabulatorow) << p.Wejscie;
     }
+    EXPECT_EQ(WyrownajKolumny("aaa\tb\nc\td", 6).toStdString(), "aaa b\n") << "cut at the cap";
     EXPECT_TRUE(TekstZTabulatorami("a\tb"));
     EXPECT_FALSE(TekstZTabulatorami("a b"));
+}
+
+// One wide cell pads every line below it: the work stops at what the edit holds.
+TEST(KWExtEditWklejanie, AligningAHugeClipboardStopsAtTheEditsCapacity)
+{
+    QString tekst = QString(1'000'000, u'x') + QStringLiteral("\t1\n");
+    for (int i = 0; i < 1000; ++i)
+        tekst += QStringLiteral("a\tb\n");
+    const QString wynik = WyrownajKolumny(tekst, 32767);
+    EXPECT_EQ(wynik.size(), 32767);
+    EXPECT_EQ(wynik, QString(32767, u'x'));
+    const QString drugi = WyrownajKolumny(QStringLiteral("a\tb\n") + QString(1'000'000, u'y') + u'\t', 32767);
+    EXPECT_EQ(drugi.size(), 32767);
+    EXPECT_TRUE(drugi.startsWith(QStringLiteral("a ")));
 }
 
 TEST(KWExtEditTypDanych, MaxLengthFollowsTheTypeAndTheBounds)

@@ -425,3 +425,135 @@ TEST_F(KWExtEditOkno, ActionButtonOfAnHourEdit)
     FEdit->PrzyciskAKClick(false);
     EXPECT_EQ(FEdit->Text(), QString("09:15:00"));
 }
+
+// A character typed with Ctrl or Alt held is still typed: the filter sees it.
+TEST_F(KWExtEditOkno, ModifiedKeysThatCarryTextAreFiltered)
+{
+    struct
+    {
+        TTypDanych Typ;
+        const char* Poczatek;
+        Qt::Key Klawisz;
+        Qt::KeyboardModifiers Modyfikatory;
+        const char* Znak;
+    } przypadki[] = {
+        {tdInt, "12", Qt::Key_A, Qt::AltModifier, "a"},
+        {tdInt, "12", Qt::Key_Minus, Qt::ControlModifier | Qt::AltModifier, "-"},
+        {tdFloat, "1", Qt::Key_X, Qt::AltModifier, "x"},
+    };
+    FEdit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FEdit->hasFocus(); }));
+    for (const auto& p : przypadki) {
+        UstawTyp(p.Typ);
+        FEdit->UstawText(p.Poczatek);
+        FEdit->end(false);
+        QTest::keyClick(FEdit, p.Klawisz, p.Modyfikatory);
+        EXPECT_EQ(FEdit->Text(), QString(p.Poczatek)) << p.Znak;
+    }
+}
+
+// The user's handler runs first, for every key the edit itself would take.
+TEST_F(KWExtEditOkno, TheUsersKeyHandlerSeesEveryKeyFirst)
+{
+    UstawTyp(tdInt);
+    std::vector<int> widziane;
+    FEdit->OnKeyDown = [&](QWidget*, int& p_Key, Qt::KeyboardModifiers) { widziane.push_back(p_Key); };
+    FEdit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FEdit->hasFocus(); }));
+    QGuiApplication::clipboard()->setText("7");
+    QTest::keyClick(FEdit, Qt::Key_5);
+    QTest::keyClick(FEdit, Qt::Key_A);
+    QTest::keyClick(FEdit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(widziane, (std::vector<int>{Qt::Key_5, Qt::Key_A, Qt::Key_Control, Qt::Key_V}));
+    EXPECT_EQ(FEdit->Text(), QString("57"));
+
+    // A handler that takes the key (sets it to 0) stops it.
+    FEdit->OnKeyDown = [](QWidget*, int& p_Key, Qt::KeyboardModifiers) { p_Key = 0; };
+    QTest::keyClick(FEdit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(FEdit->Text(), QString("57"));
+}
+
+// The user sees "_" where nothing is typed; the program reads a space there,
+// so an untouched time or date-time edit reads as its default value.
+TEST_F(KWExtEditOkno, AnUntouchedMaskedEditReadsAsItsDefaultValue)
+{
+    FEdit->UstawWymagalnosc(wWymagane);
+    for (TTypDanych typ : {tdGodzina, tdDataCzas}) {
+        UstawTyp(typ);
+        FEdit->UstawText("");
+        EXPECT_EQ(FEdit->Text(), DajDomyslnaWartosc(typ)) << int(typ);
+        EXPECT_TRUE(FEdit->EditText().contains(u'_')) << int(typ);
+    }
+    UstawTyp(tdGodzina);
+    FEdit->UstawText("");
+    EXPECT_TRUE(FEdit->SprawdzPoprawnosc()) << "an untouched required hour is valid";
+}
+
+TEST_F(KWExtEditOkno, ReadOnlyLookDisablesTheSideButtons)
+{
+    UstawTyp(tdData);
+    ASSERT_NE(FEdit->PrzyciskAkcji(), nullptr);
+    ASSERT_NE(FEdit->PrzyciskWyboru(), nullptr);
+    int klikniecia = 0;
+    QObject::connect(FEdit, &TKWExtEdit::PrzyciskAkcjiKlikniety, [&] { ++klikniecia; });
+    UstawWygladTylkoDoOdczytu(FEdit, true);
+    EXPECT_FALSE(FEdit->PrzyciskAkcji()->isEnabled());
+    EXPECT_FALSE(FEdit->PrzyciskWyboru()->isEnabled());
+    FEdit->PrzyciskAKClick();
+    EXPECT_EQ(klikniecia, 0);
+    UstawWygladTylkoDoOdczytu(FEdit, false);
+    EXPECT_TRUE(FEdit->PrzyciskAkcji()->isEnabled());
+    EXPECT_TRUE(FEdit->PrzyciskWyboru()->isEnabled());
+}
+
+TEST_F(KWExtEditOkno, UpperCaseOnlyKeepsTheLength)
+{
+    FEdit->UstawMaxLength(3);
+    FEdit->OpcjeWalidacji().UstawTylkoDuze(true);
+    FEdit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FEdit->hasFocus(); }));
+    QTest::keyClicks(FEdit, QString::fromUtf8("aßß"));
+    EXPECT_EQ(FEdit->Text(), QString::fromUtf8("Aßß"));
+}
+
+// One setter per property: a call through the mask edit reaches the extended
+// edit's own rules (a date edit in its fixed-pitch font is as wide as its text).
+TEST_F(KWExtEditOkno, SettersThroughABaseReachTheExtendedEdit)
+{
+    UstawTyp(tdData);
+    ASSERT_EQ(FEdit->width(), FEdit->MaxLength() * 7 + 8);
+    TVclMaskEdit* maskowany = FEdit;
+    maskowany->UstawMaxLength(12);
+    EXPECT_EQ(FEdit->width(), 12 * 7 + 8);
+    TKWMaskEdit* bazowy = FEdit;
+    bazowy->UstawTylkoDuze(true);
+    EXPECT_TRUE(FEdit->TylkoDuze());
+}
+
+// The companion may come before or after the data type: the parts are the same.
+TEST_F(KWExtEditOkno, TheDataTypeBringsItsPartsWhicheverComesFirst)
+{
+    FDrugi->OpcjeWalidacji().UstawTypDanych(tdGodzina);
+    FDrugi->KontrolkaEdycji();
+    UstawTyp(tdGodzina);
+    EXPECT_EQ(FDrugi->EditMask(), FEdit->EditMask());
+    EXPECT_EQ(FDrugi->Opcje(), FEdit->Opcje());
+    EXPECT_NE(FDrugi->PrzyciskWyboru(), nullptr);
+}
+
+TEST_F(KWExtEditOkno, AValidationFunctionFeatureBecomesTheCheck)
+{
+    FEdit->KontrolkaEdycji();
+    int wywolania = 0;
+    const TCechaFunkcjiWalidacji cecha([&](const QString& p_Tekst, bool) {
+        ++wywolania;
+        return p_Tekst == "ok";
+    });
+    FEdit->KontrolkaEdycji()->UstawCechy({&cecha});
+    ASSERT_TRUE(bool(FEdit->GdySprawdzPoprawnosc()));
+    FEdit->UstawText("zle");
+    EXPECT_FALSE(FEdit->PoprawneDane());
+    FEdit->UstawText("ok");
+    EXPECT_TRUE(FEdit->PoprawneDane());
+    EXPECT_GE(wywolania, 2);
+}

@@ -475,3 +475,12 @@ TEST(RegulyIdentyfikatorow, CheckPassesLengthAndDate)
     EXPECT_TRUE(SprawdzIdentyfikator(tdFirma, QString(25, u'A'), false, 30, 0, true));
     EXPECT_FALSE(SprawdzIdentyfikator(tdFirma, QString(31, u'A'), false, 30, 0, true));
 }
+
+// Blank means blank: spaces only count as no text.
+TEST(RegulyIdentyfikatorow, ABlankOptionalTextIsValid)
+{
+    for (TTypDanych typ : {tdTIN, tdNIP, tdEORI, tdEmail}) {
+        EXPECT_TRUE(SprawdzIdentyfikator(typ, u"   ", false, 17)) << int(typ);
+        EXPECT_FALSE(SprawdzIdentyfikator(typ, u"   ", true, 17)) << int(typ);
+    }
+}

@@ -84,13 +84,15 @@ TEST(MaskaEdycji, FormatowanieTekstu)
     const TPrzypadekFormatu przypadki[] = {
         {"!0000-90-90;1;", "2024-05-17", "2024-05-17", "2024-05-17", true},
         {"!0000-90-90;1;", "20240517", "2024-05-17", "2024-05-17", true}, // missing literals tolerated
-        {"!0000-90-90;1;", "2024-5", "2024-5_-__", "2024-5_-__", false},
-        {"!0000-90-90;1;", "", "____-__-__", "____-__-__", false},
-        {"!0000-90-90;1;", "20x4-05-17", "20_4-05-17", "20_4-05-17", false},
+        {"!0000-90-90;1;", "2024-5", "2024-5_-__", "2024-5 -  ", false},
+        {"!0000-90-90;1;", "", "____-__-__", "    -  -  ", false},
+        {"!0000-90-90;1;", "20x4-05-17", "20_4-05-17", "20 4-05-17", false},
         {"!0000-90-90;1;", "2024-05-17 surplus", "2024-05-17", "2024-05-17", true},
         {"!0000-90-90;0;_", "20240517", "2024-05-17", "20240517", true},
-        {"!90:00:00;1;", " 9:05:00", "_9:05:00", "_9:05:00", true}, // optional hour digit blank
-        {"!90:00:00;1;", "12:3", "12:3_:__", "12:3_:__", false},
+        {"!90:00:00;1;", " 9:05:00", "_9:05:00", " 9:05:00", true}, // optional hour digit blank
+        {"!90:00:00;1;", "12:3", "12:3_:__", "12:3 :  ", false},
+        {"!90:00:00;1;", "", "__:__:__", "  :  :  ", false}, // what the default value of a time is
+        {"!0000-90-90 90:00:00;1;", "", "____-__-__ __:__:__", "    -  -     :  :  ", false},
         {"!0000-90-90 90:00:00;1;", "2024-05-17 12:34:56", "2024-05-17 12:34:56", "2024-05-17 12:34:56",
          true},
         {">LL", "ab", "AB", "AB", true},
@@ -160,7 +162,7 @@ TEST_F(MaskEdit, PisanieNadpisujeIOmijaLiteraly)
     };
     for (const auto& p : przypadki) {
         Wpisz(p.Maska, QString::fromUtf8(p.Poczatek), p.Kursor, QString::fromUtf8(p.Klawisze));
-        EXPECT_EQ(FEdit.Text(), QString::fromUtf8(p.Wynik)) << p.Nazwa;
+        EXPECT_EQ(FEdit.EditText(), QString::fromUtf8(p.Wynik)) << p.Nazwa;
         EXPECT_EQ(FEdit.cursorPosition(), p.KursorPo) << p.Nazwa;
     }
 }
@@ -170,7 +172,8 @@ TEST_F(MaskEdit, ZaznaczenieJestCzyszczonePrzedPisaniem)
     Wpisz(MaskaDaty, QStringLiteral("2024-05-17"), 0, QString());
     FEdit.selectAll();
     QTest::keyClicks(&FEdit, QStringLiteral("1"));
-    EXPECT_EQ(FEdit.Text(), QStringLiteral("1___-__-__"));
+    EXPECT_EQ(FEdit.EditText(), QStringLiteral("1___-__-__"));
+    EXPECT_EQ(FEdit.Text(), QStringLiteral("1   -  -  ")) << "the program reads spaces for the blanks";
 
     // A refused character leaves the selection and the text alone.
     FEdit.UstawText(QStringLiteral("2024-05-17"));
@@ -197,12 +200,12 @@ TEST_F(MaskEdit, BackspaceIDeleteCzyszczaPozycje)
     };
     for (const auto& k : kroki) {
         QTest::keyClick(&FEdit, k.Klawisz);
-        EXPECT_EQ(FEdit.Text(), QString::fromLatin1(k.Wynik)) << k.Wynik;
+        EXPECT_EQ(FEdit.EditText(), QString::fromLatin1(k.Wynik)) << k.Wynik;
         EXPECT_EQ(FEdit.cursorPosition(), k.Kursor) << k.Wynik;
     }
     FEdit.setSelection(1, 5);
     QTest::keyClick(&FEdit, Qt::Key_Delete);
-    EXPECT_EQ(FEdit.Text(), QStringLiteral("____-__-__"));
+    EXPECT_EQ(FEdit.EditText(), QStringLiteral("____-__-__"));
 }
 
 struct TPrzypadekWklejania
@@ -233,7 +236,7 @@ TEST_F(MaskEdit, WklejanieIdziePrzezMaske)
         FEdit.setCursorPosition(p.Kursor);
         QGuiApplication::clipboard()->setText(QString::fromUtf8(p.Schowek));
         QTest::keyClick(&FEdit, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(FEdit.Text(), QString::fromUtf8(p.Wynik)) << p.Nazwa;
+        EXPECT_EQ(FEdit.EditText(), QString::fromUtf8(p.Wynik)) << p.Nazwa;
     }
 }
 
@@ -243,19 +246,19 @@ TEST_F(MaskEdit, WycinanieKopiujeICzysci)
     FEdit.setSelection(3, 2);
     QTest::keyClick(&FEdit, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("34"));
-    EXPECT_EQ(FEdit.Text(), QStringLiteral("12:__:56"));
+    EXPECT_EQ(FEdit.EditText(), QStringLiteral("12:__:56"));
 }
 
 TEST_F(MaskEdit, TekstUstawianyZZewnatrzDostajeKsztaltMaski)
 {
     FEdit.UstawEditMask(MaskaDaty);
-    EXPECT_EQ(FEdit.Text(), QStringLiteral("____-__-__"));
+    EXPECT_EQ(FEdit.EditText(), QStringLiteral("____-__-__"));
     EXPECT_FALSE(FEdit.MaskaKompletna());
     FEdit.setText(QStringLiteral("2024-05-17"));
     EXPECT_EQ(FEdit.Text(), QStringLiteral("2024-05-17"));
     EXPECT_TRUE(FEdit.MaskaKompletna());
     FEdit.setText(QString()); // e.g. clearing a control
-    EXPECT_EQ(FEdit.Text(), QStringLiteral("____-__-__"));
+    EXPECT_EQ(FEdit.EditText(), QStringLiteral("____-__-__"));
     FEdit.insert(QStringLiteral("abc"));
     EXPECT_EQ(FEdit.EditText(), QStringLiteral("____-__-__"));
 
@@ -319,7 +322,7 @@ TEST_F(MaskEdit, EdycjaUzytkownikaZglaszaZmiane)
     EXPECT_EQ(edytowano.count(), 1); // the refused "x" changes nothing
     EXPECT_TRUE(FEdit.isModified());
     // The caret was at the end: typing into an empty mask starts at its start.
-    EXPECT_EQ(FEdit.Text(), QStringLiteral("1_:__:__"));
+    EXPECT_EQ(FEdit.EditText(), QStringLiteral("1_:__:__"));
 }
 
 TEST_F(MaskEdit, DowolneKlawiszeZostawiajaKsztaltMaski)
