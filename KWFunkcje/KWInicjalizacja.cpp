@@ -5,6 +5,7 @@
 // UNIT HEADERS: one include per unit of the table below.
 #include "KWFunkcje/PrzesylaczPliku.h"
 #include "KWFunkcje/UstawieniaPolaczenia.h"
+#include "KWKontrolki/BlowFish.h"
 #include "KWKontrolki/KWDataModuleManager.h"
 #include "KWKontrolki/KWForm.h"
 #include "KWKontrolki/ObslugaOkienNiemodalnych.h"
@@ -24,7 +25,7 @@ struct TJednostka
 
 // The units in start-up order; shutdown runs from the bottom up. Order:
 // environment, message dialogs, base forms, modeless windows, data modules,
-// connection settings, TLS check, transfer unit.
+// connection settings, TLS check, transfer unit, the cipher's instances.
 const TJednostka Jednostki[] = {
     {static_cast<void (*)()>(&InicjujSrodowisko), &FinalizujSrodowisko},
     {&InicjujKWFunGUI, &FinalizujKWFunGUI},
@@ -36,6 +37,7 @@ const TJednostka Jednostki[] = {
     {&InicjujUstawieniaPolaczenia, &FinalizujUstawieniaPolaczenia},
     {&InicjujSprawdzanieSSL, nullptr},
     {&InicjujPrzesylaczPliku, &FinalizujPrzesylaczPliku},
+    {[] {}, &ZwolnijSzyfratory},
 };
 
 int Licznik = 0;
