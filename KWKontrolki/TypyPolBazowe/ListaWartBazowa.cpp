@@ -144,8 +144,9 @@ TObiektBazowy* TListaWartBazowa::KrokSciezki(QStringView p_Sciezka, QStringView&
         return TObiektBazowy::KrokSciezki(p_Sciezka, p_Reszta, p_IDPola, p_Tworz);
     p_Reszta = {};
     p_IDPola = -1;
+    // Elements are not created through paths: the position must exist.
     const std::int32_t nr = PozycjaKroku(p_Sciezka);
-    if (nr < 0 || (!p_Tworz && nr >= IleWartosci()))
+    if (nr < 0 || nr >= IleWartosci())
         return nullptr;
     // An element is a plain value: the walk ends there, as at a plain field.
     p_IDPola = std::int16_t(nr);

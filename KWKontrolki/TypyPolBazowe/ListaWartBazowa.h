@@ -70,8 +70,8 @@ public:
 protected:
     TListaWartBazowa() = default;
 
-    // "[i]": element i (it must exist unless p_Tworz); "Self" and "^" as for
-    // any object.
+    // "[i]": element i, which must exist (paths create no elements); "Self"
+    // and "^" as for any object.
     TObiektBazowy* KrokSciezki(QStringView p_Sciezka, QStringView& p_Reszta, std::int16_t& p_IDPola,
                                bool p_Tworz) override;
 

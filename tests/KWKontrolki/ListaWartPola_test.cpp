@@ -158,8 +158,13 @@ TEST(ListaWartPola, PathsReadElementsOfValueLists)
     EXPECT_EQ(pole, 4);
     EXPECT_TRUE(TZListami::KlasaStatyczna().SciezkaIstnieje(u"Szerokie[0]"));
     EXPECT_FALSE(TZListami::KlasaStatyczna().SciezkaIstnieje(u"Szerokie[a]"));
-    // Writing an element through a path is not offered.
-    EXPECT_THROW(obiekt->UstawVariantowoWgSciezki(u"Numery[0]", Variant(5)), KWException);
+    // Elements are neither created nor written through paths.
+    EXPECT_EQ(
+        KomunikatBledu<KWException>([&] { obiekt->UstawVariantowoWgSciezki(u"Numery[7]", Variant(5)); }),
+        "VWS: Błędna ścieżka : Numery[7]");
+    EXPECT_EQ(
+        KomunikatBledu<KWException>([&] { obiekt->UstawVariantowoWgSciezki(u"Numery[0]", Variant(5)); }),
+        "Błędne wywołanie Numery.UstawVariantPola");
     EXPECT_EQ(obiekt->Numery().GetWartosci(0), 10);
 }
 
