@@ -180,6 +180,15 @@ struct TDeklaracjaPola
     {
         return {p_Nazwa, TTypWlasciwosci::WideString, "WideString", nullptr};
     }
+    // String lists (TPoleStrList, TPoleWideStrList).
+    static constexpr TDeklaracjaPola StrList(const char* p_Nazwa)
+    {
+        return {p_Nazwa, TTypWlasciwosci::StrList, "TStrings", nullptr};
+    }
+    static constexpr TDeklaracjaPola WideStrList(const char* p_Nazwa)
+    {
+        return {p_Nazwa, TTypWlasciwosci::WideStrList, "TWideStrings", nullptr};
+    }
     static constexpr TDeklaracjaPola RefObiektu(const char* p_Nazwa)
     {
         return {p_Nazwa, TTypWlasciwosci::RefObiektu, "TObiektBazowy", nullptr};

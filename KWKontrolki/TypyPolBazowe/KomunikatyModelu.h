@@ -42,6 +42,16 @@ inline constexpr char WyjatekZwolnijReferencje[] = "Wyjątek w ZwolnijReferencje
 inline constexpr char WyjatekZerujDane[] = "Wyjątek w ZerujDane w %1.Destroy (%2): %3";
 inline constexpr char BladBlokady[] = "%1 -> %2";
 
+// Value lists.
+inline constexpr char PilZmianaPojemnosci[] = "PIL: Błąd zmiany pojemn. %1 (rozmiar = %2)";
+inline constexpr char PilZapisPozycji[] = "PIL: Błąd zapisu poz. %1 (rozmiar = %2)";
+inline constexpr char PilUsunieciePozycji[] = "PIL: Błąd usuniecia poz. %1 (rozmiar = %2)";
+inline constexpr char PilPowtorzonyMinus[] = "PIL: powtórzony minus";
+inline constexpr char PilMinusWSrodku[] = "minus w środku liczby";
+inline constexpr char PilObcyZnak[] = "obcy znak";
+// A number too large for the list's values: rejected, never wrapped.
+inline constexpr char PilLiczbaPozaZakresem[] = "PIL: liczba poza zakresem";
+
 // Class registry.
 inline constexpr char NieznanyTypPola[] = "%1: nieznany typ pola %2";
 inline constexpr char BladOpisuKlasy[] = "Błąd generowania opisu klasy %1 dla pola %2: %3";

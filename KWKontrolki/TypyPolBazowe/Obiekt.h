@@ -174,12 +174,15 @@ public:
     // Null without a value; Empty, Null or "" clear the value.
     Variant Variantowo(std::int16_t p_NrPola) const;
     void UstawVariantowo(std::int16_t p_NrPola, const Variant& p_Wartosc);
-    // Line p_Linia (from 1) of the field's text; "" past the end. Writing
-    // appends empty lines up to p_Linia, at most MaksDopisanychLinii of them
-    // ("%s: Błędny nr linii = %d w polu %s" beyond).
+    // Line p_Linia (from 1) of the field's text, or item p_Linia of a string
+    // list field; "" past the end. Writing appends empty lines (items) up to
+    // p_Linia, at most MaksDopisanychLinii of them ("%s: Błędny nr linii = %d
+    // w polu %s" beyond). The Wide forms go through TekstowoWide.
     static constexpr qsizetype MaksDopisanychLinii = 1'000'000;
     QString LiniaPola(std::int16_t p_NrPola, int p_Linia) const;
     void UstawLiniePola(std::int16_t p_NrPola, int p_Linia, const QString& p_Wartosc);
+    QString LiniaPolaWide(std::int16_t p_NrPola, int p_Linia) const;
+    void UstawLiniePolaWide(std::int16_t p_NrPola, int p_Linia, const QString& p_Wartosc);
 
     bool MaWartosc(std::int16_t p_NrPola) const;
     bool SaJakiesDane(std::int16_t p_NrPola) const;
@@ -314,6 +317,8 @@ private:
     void ZapiszWartosc(std::int16_t p_NrPola, const TWartosc& p_Wartosc, bool p_MaWartosc);
     // Writes a non-empty text through p_Zapis, or clears the value.
     template <class TZapis> void ZapiszTekst(std::int16_t p_NrPola, bool p_Pusty, TZapis p_Zapis);
+    QString Linia(std::int16_t p_NrPola, int p_Linia, bool p_Wide) const;
+    void ZapiszLinie(std::int16_t p_NrPola, int p_Linia, const QString& p_Wartosc, bool p_Wide);
     [[noreturn]] void BladNumeruPola(std::int16_t p_NrPola) const;
     void UstawSlotObiektu(std::int16_t p_NrPola, bool p_Obiekt) noexcept;
     bool JestSlotemObiektu(std::int16_t p_NrPola, const TPole& p_Pole) const noexcept;

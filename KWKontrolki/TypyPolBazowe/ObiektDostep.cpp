@@ -1,6 +1,7 @@
 // The value accessors of TObiekt: by text, by variant, by line, and typed.
 #include "KWKontrolki/TypyPolBazowe/Blokada.h"
 #include "KWKontrolki/TypyPolBazowe/KomunikatyModelu.h"
+#include "KWKontrolki/TypyPolBazowe/ListaWartTekstow.h"
 #include "KWKontrolki/TypyPolBazowe/Obiekt.h"
 #include "KWKontrolki/TypyPolBazowe/PolaCalkowite.h"
 #include "KWKontrolki/TypyPolBazowe/PolaDaty.h"
@@ -84,6 +85,8 @@ QString TObiekt::TekstowoWide(std::int16_t p_NrPola) const
         return {};
     if (pole->Jest<TPoleWideString>())
         return static_cast<const TPoleWideString*>(pole)->Wartosc;
+    if (pole->Jest<TPoleWideStrList>())
+        return static_cast<const TPoleWideStrList*>(pole)->Wartosc.Text();
     return pole->JakoString();
 }
 
@@ -92,6 +95,8 @@ void TObiekt::UstawTekstowoWide(std::int16_t p_NrPola, const QString& p_Wartosc)
     ZapiszTekst(p_NrPola, p_Wartosc.isEmpty(), [&](TPole& p_Pole) {
         if (p_Pole.Jest<TPoleWideString>())
             static_cast<TPoleWideString&>(p_Pole).Wartosc = p_Wartosc;
+        else if (p_Pole.Jest<TPoleWideStrList>())
+            static_cast<TPoleWideStrList&>(p_Pole).Wartosc.SetText(p_Wartosc);
         else
             p_Pole.UstawJakoString(p_Wartosc);
     });
@@ -129,32 +134,78 @@ QStringList Linie(const QString& p_Tekst)
     return linie;
 }
 
+// The string list declared as field n, or null.
+const TKlasaPola* KlasaListyTekstow(const TKlasaTObiekt& p_Klasa, std::int16_t p_NrPola)
+{
+    const TKlasaPola* klasa = p_Klasa.TypPolaNr(p_NrPola);
+    const bool lista = klasa != nullptr && (klasa->InheritsFrom(&TPoleStrList::KlasaStatyczna()) ||
+                                            klasa->InheritsFrom(&TPoleWideStrList::KlasaStatyczna()));
+    return lista ? klasa : nullptr;
+}
+
 } // namespace
 
-QString TObiekt::LiniaPola(std::int16_t p_NrPola, int p_Linia) const
+QString TObiekt::Linia(std::int16_t p_NrPola, int p_Linia, bool p_Wide) const
 {
     if (p_Linia < 1)
         return {};
-    const QStringList linie = Linie(Tekstowo(p_NrPola));
+    TBlokada blokada(*this);
+    if (const auto* lista = dynamic_cast<const TListaWartTekstow*>(IstniejacePole(p_NrPola)))
+        return lista->Linia(p_Linia);
+    const QStringList linie = Linie(p_Wide ? TekstowoWide(p_NrPola) : Tekstowo(p_NrPola));
     return p_Linia <= linie.size() ? linie[p_Linia - 1] : QString();
 }
 
-void TObiekt::UstawLiniePola(std::int16_t p_NrPola, int p_Linia, const QString& p_Wartosc)
+void TObiekt::ZapiszLinie(std::int16_t p_NrPola, int p_Linia, const QString& p_Wartosc, bool p_Wide)
 {
     if (p_Linia < 1)
         return;
     TBlokada blokada(*this);
-    QStringList linie = Linie(Tekstowo(p_NrPola));
     // The empty lines appended are bounded, so a line number cannot demand
     // unbounded memory.
-    if (p_Linia - linie.size() > MaksDopisanychLinii)
-        throw KWException(QString::fromUtf8(M::BlednyNrLinii)
-                              .arg(ClassName(), QString::number(p_Linia), Klasa().NazwaPolaNr(p_NrPola)));
+    const auto sprawdzDopisane = [&](qsizetype p_Jest) {
+        if (p_Linia - p_Jest > MaksDopisanychLinii)
+            throw KWException(QString::fromUtf8(M::BlednyNrLinii)
+                                  .arg(ClassName(), QString::number(p_Linia), Klasa().NazwaPolaNr(p_NrPola)));
+    };
+    if (const TKlasaPola* klasaListy = KlasaListyTekstow(Klasa(), p_NrPola)) {
+        auto& lista = dynamic_cast<TListaWartTekstow&>(PoleKlasy(p_NrPola, *klasaListy));
+        sprawdzDopisane(lista.IleWartosci());
+        lista.UstawLinie(p_Linia, p_Wartosc, MaksDopisanychLinii, Klasa().NazwaPolaNr(p_NrPola));
+        PoZmianiePola(p_NrPola);
+        return;
+    }
+    QStringList linie = Linie(p_Wide ? TekstowoWide(p_NrPola) : Tekstowo(p_NrPola));
+    sprawdzDopisane(linie.size());
     while (linie.size() < p_Linia)
         linie.append(QString());
     linie[p_Linia - 1] = p_Wartosc;
     // Through Tekstowo, so the line is visible and the change reported.
-    UstawTekstowo(p_NrPola, linie.join(QStringLiteral("\r\n")));
+    const QString tekst = linie.join(QStringLiteral("\r\n"));
+    if (p_Wide)
+        UstawTekstowoWide(p_NrPola, tekst);
+    else
+        UstawTekstowo(p_NrPola, tekst);
+}
+
+QString TObiekt::LiniaPola(std::int16_t p_NrPola, int p_Linia) const
+{
+    return Linia(p_NrPola, p_Linia, false);
+}
+
+void TObiekt::UstawLiniePola(std::int16_t p_NrPola, int p_Linia, const QString& p_Wartosc)
+{
+    ZapiszLinie(p_NrPola, p_Linia, p_Wartosc, false);
+}
+
+QString TObiekt::LiniaPolaWide(std::int16_t p_NrPola, int p_Linia) const
+{
+    return Linia(p_NrPola, p_Linia, true);
+}
+
+void TObiekt::UstawLiniePolaWide(std::int16_t p_NrPola, int p_Linia, const QString& p_Wartosc)
+{
+    ZapiszLinie(p_NrPola, p_Linia, p_Wartosc, true);
 }
 
 bool TObiekt::WpiszLubZeruj(std::int16_t p_NrPola, const QString& p_Wartosc)

@@ -2,6 +2,7 @@
 // fields with a field class each.
 #include "KWKontrolki/TypyPolBazowe/TablicaPol.h"
 #include "KWKontrolki/TypyPolBazowe/KomunikatyModelu.h"
+#include "KWKontrolki/TypyPolBazowe/ListaWartTekstow.h"
 #include "KWKontrolki/TypyPolBazowe/Obiekt.h"
 #include "KWKontrolki/TypyPolBazowe/PolaCalkowite.h"
 #include "KWKontrolki/TypyPolBazowe/PolaDaty.h"
@@ -55,6 +56,10 @@ const TKlasaPola* KlasaPolaDeklaracji(const TDeklaracjaPola& p_Deklaracja, const
         return &TPoleBoolean::KlasaStatyczna();
     case TTypWlasciwosci::Float:
         return KlasaZmiennoprzecinkowa(p_Deklaracja.NazwaTypu);
+    case TTypWlasciwosci::StrList:
+        return &TPoleStrList::KlasaStatyczna();
+    case TTypWlasciwosci::WideStrList:
+        return &TPoleWideStrList::KlasaStatyczna();
     case TTypWlasciwosci::RefObiektu:
         return &TPoleRefObiektu::KlasaStatyczna();
     case TTypWlasciwosci::WskObiektu:
@@ -70,7 +75,6 @@ const TKlasaPola* KlasaPolaDeklaracji(const TDeklaracjaPola& p_Deklaracja, const
     case TTypWlasciwosci::UnicodeString:
         return &TPoleString::KlasaStatyczna();
     default:
-        // String-list properties arrive with the value lists.
         throw KWException(QString::fromUtf8(M::NieznanyTypPola)
                               .arg(p_Klasa.ClassName(), QString::fromLatin1(p_Deklaracja.NazwaTypu)));
     }

@@ -7,6 +7,7 @@ KW_KLASA_IMPL(TTestowy, "KlasyTestowe")
 KW_KLASA_IMPL(TTestowyPochodny, "KlasyTestowe")
 KW_KLASA_IMPL(TInnyTestowy, "KlasyTestowe")
 KW_KLASA_IMPL(TZlaKlasa, "KlasyTestowe")
+KW_KLASA_IMPL(TZListami, "KlasyTestowe")
 KW_KLASA_IMPL(TDzieckoITS, "KlasyTestowe")
 KW_KLASA_IMPL(TKorzenTS, "KlasyTestowe")
 

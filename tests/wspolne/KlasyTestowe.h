@@ -94,6 +94,38 @@ protected:
     TZlaKlasa() = default;
 };
 
+// Value lists as fields, beside plain ones.
+class TZListami : public TObiekt
+{
+    KW_KLASA(TZListami, TObiekt)
+    KW_POLA(Wl::Pole<TPoleIntList>("Numery"), Wl::StrList("Teksty"), Wl::WideStrList("Szerokie"),
+            Wl::Pole<TPoleDoubleList>("Ulamki"), Wl::Pole<TPoleInt64List>("Duze"), Wl::Integer("Liczba"),
+            Wl::String("Nazwa"), Wl::Int64("Duza"), Wl::Double("Ulamek"))
+    KW_PODOBIEKT(TPoleIntList, Numery, 0)
+    KW_PODOBIEKT(TPoleStrList, Teksty, 1)
+    KW_PODOBIEKT(TPoleWideStrList, Szerokie, 2)
+    KW_PODOBIEKT(TPoleDoubleList, Ulamki, 3)
+    KW_PODOBIEKT(TPoleInt64List, Duze, 4)
+    KW_WLASCIWOSC(Integer, Liczba, 5)
+    KW_WLASCIWOSC(String, Nazwa, 6)
+
+    enum : std::int16_t
+    {
+        pNumery,
+        pTeksty,
+        pSzerokie,
+        pUlamki,
+        pDuze,
+        pLiczba,
+        pNazwa,
+        pDuza,
+        pUlamek
+    };
+
+protected:
+    TZListami() = default;
+};
+
 class TDzieckoITS : public TObiektITS
 {
     KW_KLASA(TDzieckoITS, TObiektITS)
