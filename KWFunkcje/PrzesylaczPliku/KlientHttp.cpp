@@ -29,6 +29,8 @@ constexpr const char* TekstCzasuOdczytu = "Read timed out.";
 constexpr const char* TekstCzasuPolaczenia = "Connect timed out.";
 // Receive buffer: the size the curl tool reads with.
 constexpr long RozmiarBufora = 100 * 1024;
+// A body into a file goes out in writes of this size, not one per TLS record.
+constexpr qsizetype RozmiarZapisuPliku = 1024 * 1024;
 // A body of unknown size into memory grows step by step while it is small;
 // past this it gets room up to the ceiling at once (see ZarezerwujDoLimitu).
 constexpr qint64 ProgRezerwacjiDoLimitu = 8 * 1024 * 1024;
@@ -189,6 +191,8 @@ struct TKlientHttp::TDane
     Zegar::time_point OstatniaAktywnosc;
     qint64 OstatniLicznik = 0;
     std::exception_ptr BladWywolania;
+    // What the body has brought for a stream that is not in memory, not yet written.
+    QByteArray DoZapisu;
     qint64 OstatniaZmiana = -1;
 
     void Aktywnosc() { OstatniaAktywnosc = Zegar::now(); }
@@ -214,6 +218,8 @@ struct TKlientHttp::TDane
     void SprawdzKodowanie(const QByteArray& p_Wartosc);
     void KoniecNaglowkow();
     void ZrobMiejsce(qint64 p_Dlugosc);
+    void Zapisz(const char* p_Bufor, qint64 p_Dlugosc);
+    void Oproznij();
     void ZarezerwujDoLimitu();
 
     // A callback must not let an exception cross libcurl: it is kept here and
@@ -339,6 +345,40 @@ void TKlientHttp::TDane::ZrobMiejsce(qint64 p_Dlugosc)
         ZarezerwujDoLimitu();
 }
 
+// libcurl hands a body over one TLS record (16 KiB) at a time. Every write to
+// a file costs the file system a fixed amount on top of its bytes (the file's
+// times, its journal), so a file gets the body in large writes. A memory
+// stream takes every piece as it comes.
+void TKlientHttp::TDane::Zapisz(const char* p_Bufor, qint64 p_Dlugosc)
+{
+    if (Pamiec != nullptr) {
+        Strumien->WriteBuffer(p_Bufor, p_Dlugosc);
+        return;
+    }
+    if (DoZapisu.size() + p_Dlugosc > RozmiarZapisuPliku)
+        Oproznij();
+    if (p_Dlugosc >= RozmiarZapisuPliku) {
+        Strumien->WriteBuffer(p_Bufor, p_Dlugosc);
+        return;
+    }
+    if (DoZapisu.capacity() < RozmiarZapisuPliku)
+        DoZapisu.reserve(RozmiarZapisuPliku);
+    DoZapisu.append(p_Bufor, static_cast<qsizetype>(p_Dlugosc));
+}
+
+void TKlientHttp::TDane::Oproznij()
+{
+    if (DoZapisu.isEmpty())
+        return;
+    // Emptied also when the write fails: nothing is written twice.
+    const struct TOproznienie
+    {
+        QByteArray& Bufor;
+        ~TOproznienie() { Bufor.resize(0); }
+    } Oproznienie{DoZapisu};
+    Strumien->WriteBuffer(DoZapisu.constData(), DoZapisu.size());
+}
+
 // Room up to the ceiling in one block: address space only, its pages become
 // resident as they are written, and the block never grows again, so it is
 // never copied, whatever the allocator does (a copy would hold the body
@@ -373,7 +413,7 @@ size_t TKlientHttp::TDane::ZapisCb(char* p_Bufor, size_t p_Rozmiar, size_t p_Lic
                 D.SprawdzLimit(D.Strumien->Position() - D.PoczatekStrumienia + static_cast<qint64>(Dlugosc));
                 D.ZrobMiejsce(static_cast<qint64>(Dlugosc));
             }
-            D.Strumien->WriteBuffer(p_Bufor, static_cast<qint64>(Dlugosc));
+            D.Zapisz(p_Bufor, static_cast<qint64>(Dlugosc));
             return Dlugosc;
         },
         size_t{0});
@@ -593,6 +633,8 @@ void TKlientHttp::TDane::Wykonaj(TRodzajZadania p_Rodzaj, const QString& p_Adres
 
     Zdarzenia.ZmianaStatusu(hsResolving);
     const CURLcode Wynik = Curl.easy_perform(Uchwyt.get());
+    // The end of the body, whatever the outcome: the target holds what came.
+    Chron([this] { return (Oproznij(), 0); }, 0);
     if (Wynik != CURLE_OK)
         ZglosBlad(Wynik);
     if (BladWywolania)
