@@ -80,7 +80,8 @@ public:
     // Downloads the one address p_Zrodlo into p_Strumien from the stream's
     // position; every attempt (TLS fallback, mirror) first cuts the stream
     // back to that position, so no byte of a failed attempt stays. Into a
-    // memory stream a body may hold at most LimitPobieraniaDoPamieci bytes.
+    // memory stream a body may hold at most LimitPobieraniaDoPamieci bytes,
+    // and the stream is given no more room than that.
     [[nodiscard]] QString PobierzPlikDoStrumienia(const QString& p_Zrodlo, TStream& p_Strumien,
                                                   const TPostepPrzesylacza& p_PostepPrzesylania,
                                                   bool p_ObslugaKompresji, const QString& p_Login = {},

@@ -25,14 +25,17 @@ constexpr qint64 MinimumCapacity = 256;
 // QByteArray cannot hold more than this.
 constexpr qint64 MaxMemorySize = std::numeric_limits<qsizetype>::max() / 2;
 
-// From this size on a memory block gets the kernel's advice below.
+// From this size on a block that is about to be filled gets the advice below.
 constexpr qint64 LargeBlock = 4 * 1024 * 1024;
 
-// A large block is worth huge pages: one fault per 2 MiB instead of one per
-// 4 KiB page, which on a virtual machine costs more than the copy itself.
-// With p_Populate the range is faulted in at once (its size is known to be
-// needed). Advice only: a kernel that declines changes nothing.
-void AdviseLargeBlock(char* p_Begin, qint64 p_Size, bool p_Populate)
+// A large block that is about to be filled is worth huge pages: one fault per
+// 2 MiB instead of one per 4 KiB page, which on a virtual machine costs more
+// than the copy itself; and its range is faulted in at once. Advice only: a
+// kernel that declines changes nothing. The advised range is the whole pages
+// inside the block, which splits the block's mapping, and the C library cannot
+// move a split mapping with mremap: it copies such a block when it grows. So
+// only a block of known size gets it, never the spare room of a growing one.
+void PrepareFilledBlock(char* p_Begin, qint64 p_Size)
 {
     if (p_Size < LargeBlock)
         return;
@@ -44,10 +47,7 @@ void AdviseLargeBlock(char* p_Begin, qint64 p_Size, bool p_Populate)
     void* const start = reinterpret_cast<void*>(begin);
     madvise(start, end - begin, MADV_HUGEPAGE);
 #ifdef MADV_POPULATE_WRITE
-    if (p_Populate)
-        madvise(start, end - begin, MADV_POPULATE_WRITE);
-#else
-    Q_UNUSED(p_Populate);
+    madvise(start, end - begin, MADV_POPULATE_WRITE);
 #endif
 }
 
@@ -190,16 +190,22 @@ void TMemoryStream::SetSize(qint64 p_NewSize)
         FPosition = p_NewSize;
 }
 
-void TMemoryStream::SetCapacity(qint64 p_Capacity)
+void TMemoryStream::SetCapacity(qint64 p_Capacity, TRoom p_Room)
 {
     if (p_Capacity > MaxMemorySize)
         throw EStreamError(QStringLiteral("Out of memory while expanding memory stream"));
     MakeOwn();
-    if (p_Capacity > FData.capacity()) {
-        FData.reserve(static_cast<qsizetype>(p_Capacity));
-        // The caller knows the bytes will come: the pages are made ready now.
-        AdviseLargeBlock(FData.data() + FData.size(), FData.capacity() - FData.size(), true);
-    }
+    if (p_Capacity <= FData.capacity())
+        return;
+    Regrow(p_Capacity);
+    if (p_Room == TRoom::Filled)
+        PrepareFilledBlock(FData.data() + FData.size(), FData.capacity() - FData.size());
+}
+
+void TMemoryStream::Squeeze()
+{
+    MakeOwn();
+    FData.squeeze();
 }
 
 // QByteArray grows an unshared block with realloc, and glibc serves blocks past
@@ -213,9 +219,23 @@ void TMemoryStream::Reserve(qint64 p_Needed)
         return;
     const qint64 growth = capacity < DoublingLimit ? capacity : capacity / 2;
     const qint64 wanted = std::max({p_Needed, capacity + growth, MinimumCapacity});
-    FData.reserve(static_cast<qsizetype>(std::min(wanted, MaxMemorySize)));
-    // Not populated: the reserve may outgrow what is written.
-    AdviseLargeBlock(FData.data(), FData.capacity(), false);
+    Regrow(std::min(wanted, MaxMemorySize));
+}
+
+// realloc knows nothing of the content: a block it cannot move is copied
+// whole. A mostly empty block (a stream cut back for another body) is
+// therefore replaced, its content copied alone and the old block freed
+// before the new one is touched.
+void TMemoryStream::Regrow(qint64 p_Capacity)
+{
+    if (FData.size() > FData.capacity() / 2) {
+        FData.reserve(static_cast<qsizetype>(p_Capacity));
+        return;
+    }
+    QByteArray fresh;
+    fresh.reserve(static_cast<qsizetype>(p_Capacity));
+    fresh.append(FData.constData(), FData.size());
+    FData.swap(fresh);
 }
 
 void TMemoryStream::MakeOwn()

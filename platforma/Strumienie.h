@@ -74,9 +74,9 @@ protected:
 };
 
 // A stream in memory. Capacity grows geometrically, so appending is amortised
-// constant time; SetCapacity reserves ahead when the final size is known.
-// Growing a large block does not copy its bytes: the C library moves such a
-// block by remapping its pages (see Reserve).
+// constant time; SetCapacity reserves ahead. Growing a large block does not
+// copy its bytes: the C library moves such a block by remapping its pages
+// (see Reserve), and a mostly empty block is replaced instead of grown.
 class TMemoryStream : public TStream
 {
 public:
@@ -90,8 +90,21 @@ public:
     qint64 Position() const override { return FPosition; }
     const char* ClassName() const noexcept override { return "TMemoryStream"; }
 
+    // What SetCapacity prepares.
+    enum class TRoom
+    {
+        // The caller is about to write all of it: a large block gets huge
+        // pages and is made resident at once. Such a block grows only by a
+        // copy of itself (see PrepareFilledBlock).
+        Filled,
+        // Address space only: pages become resident as they are written.
+        Reserved,
+    };
     qint64 Capacity() const { return FData.capacity(); }
-    void SetCapacity(qint64 p_Capacity);
+    // Room for p_Capacity bytes; a smaller value than the capacity changes nothing.
+    void SetCapacity(qint64 p_Capacity, TRoom p_Room = TRoom::Filled);
+    // Gives back the room past the content.
+    void Squeeze();
     void Clear();
 
     // The content. Memory() of a stream over a foreign block makes a private
@@ -120,6 +133,7 @@ protected:
 
 private:
     void Reserve(qint64 p_Needed);
+    void Regrow(qint64 p_Capacity);
     // Ends a view of a foreign block before the content changes.
     void MakeOwn();
 

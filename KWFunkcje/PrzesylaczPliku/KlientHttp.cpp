@@ -29,6 +29,11 @@ constexpr const char* TekstCzasuOdczytu = "Read timed out.";
 constexpr const char* TekstCzasuPolaczenia = "Connect timed out.";
 // Receive buffer: the size the curl tool reads with.
 constexpr long RozmiarBufora = 100 * 1024;
+// A body into a file goes out in writes of this size, not one per TLS record.
+constexpr qsizetype RozmiarZapisuPliku = 1024 * 1024;
+// A body of unknown size into memory grows step by step while it is small;
+// past this it gets room up to the ceiling at once (see ZarezerwujDoLimitu).
+constexpr qint64 ProgRezerwacjiDoLimitu = 8 * 1024 * 1024;
 
 enum class TRodzajZadania
 {
@@ -88,6 +93,16 @@ QByteArray AdresDlaCurl(const QString& p_Adres)
     for (const QChar Znak : p_Adres)
         Proste = Proste && Znak.unicode() > 0x20 && Znak.unicode() < 0x7F;
     return Proste ? p_Adres.toLatin1() : QUrl(p_Adres, QUrl::TolerantMode).toEncoded();
+}
+
+// A name the server chose, fit for a message: printable, and short.
+QString JakoNazwaOdSerwera(const QByteArray& p_Nazwa)
+{
+    constexpr qsizetype NajdluzszaNazwa = 40;
+    QString Nazwa;
+    for (const char Znak : p_Nazwa.left(NajdluzszaNazwa))
+        Nazwa += Znak > 0x20 && Znak < 0x7F ? QChar::fromLatin1(Znak) : QChar(u'?');
+    return p_Nazwa.size() > NajdluzszaNazwa ? Nazwa + QStringLiteral("...") : Nazwa;
 }
 
 bool AdresHttps(const QString& p_Adres)
@@ -163,7 +178,12 @@ struct TKlientHttp::TDane
     bool ProxyTls = false;
     // The memory stream a body goes to, when it has a ceiling.
     TMemoryStream* Pamiec = nullptr;
+    // Its room was taken up to the ceiling for this body.
+    bool RezerwaDoLimitu = false;
     qint64 DlugoscTresci = -1;
+    // The answer names a content encoding that libcurl decodes: its
+    // Content-Length is not the size of the body.
+    bool Zakodowana = false;
     // The request went out on a ready connection: from here on silence counts
     // against the read time-out, and a libcurl time-out is a read time-out.
     bool Wyslane = false;
@@ -171,6 +191,8 @@ struct TKlientHttp::TDane
     Zegar::time_point OstatniaAktywnosc;
     qint64 OstatniLicznik = 0;
     std::exception_ptr BladWywolania;
+    // What the body has brought for a stream that is not in memory, not yet written.
+    QByteArray DoZapisu;
     qint64 OstatniaZmiana = -1;
 
     void Aktywnosc() { OstatniaAktywnosc = Zegar::now(); }
@@ -193,7 +215,12 @@ struct TKlientHttp::TDane
     [[noreturn]] void ZglosBlad(CURLcode p_Kod);
     TPrzyczynaTLS PrzyczynaTLS(CURLcode p_Kod) const;
     void SprawdzLimit(qint64 p_Rozmiar) const;
+    void SprawdzKodowanie(const QByteArray& p_Wartosc);
     void KoniecNaglowkow();
+    void ZrobMiejsce(qint64 p_Dlugosc);
+    void Zapisz(const char* p_Bufor, qint64 p_Dlugosc);
+    void Oproznij();
+    void ZarezerwujDoLimitu();
 
     // A callback must not let an exception cross libcurl: it is kept here and
     // raised again once curl_easy_perform has returned.
@@ -236,6 +263,7 @@ size_t TKlientHttp::TDane::NaglowekCb(char* p_Bufor, size_t p_Rozmiar, size_t p_
                 D.Przekierowanie = false;
                 D.Lokalizacja.clear();
                 D.DlugoscTresci = -1;
+                D.Zakodowana = false;
             } else if (Linia.isEmpty()) {
                 D.KoniecNaglowkow();
             } else {
@@ -246,10 +274,34 @@ size_t TKlientHttp::TDane::NaglowekCb(char* p_Bufor, size_t p_Rozmiar, size_t p_
                     D.Przekierowanie = !D.Lokalizacja.isEmpty();
                 } else if (Nazwa == "content-length")
                     D.DlugoscTresci = Linia.mid(Dwukropek + 1).trimmed().toLongLong();
+                else if (Nazwa == "content-encoding")
+                    D.SprawdzKodowanie(Linia.mid(Dwukropek + 1));
             }
             return Dlugosc;
         },
         size_t{0});
+}
+
+// libcurl decodes whatever encoding it knows, not only the ones the request
+// offered, and a zstd or brotli decoder keeps a window of its own (zstd up to
+// 128 MiB, for each of up to five stacked encodings) that the ceiling on the
+// decoded body does not count. Only what was offered is taken.
+void TKlientHttp::TDane::SprawdzKodowanie(const QByteArray& p_Wartosc)
+{
+    if (!Konfiguracja.Kompresja)
+        return; // nothing is decoded: the body arrives as it was sent
+    for (const QByteArray& Element : p_Wartosc.split(',')) {
+        const QByteArray Kodowanie = Element.trimmed().toLower();
+        if (Kodowanie.isEmpty() || Kodowanie == "identity")
+            continue;
+        if (Kodowanie != "gzip" && Kodowanie != "x-gzip" && Kodowanie != "deflate") {
+            // An error's body is never used: its status says what went wrong.
+            if (Kod >= 400)
+                throw EHttpProtocol(Kod, LiniaStatusu);
+            throw EOdpowiedzOdrzucona(TekstNieobslugiwaneKodowanie(JakoNazwaOdSerwera(Kodowanie)));
+        }
+        Zakodowana = true;
+    }
 }
 
 void TKlientHttp::TDane::KoniecNaglowkow()
@@ -261,19 +313,87 @@ void TKlientHttp::TDane::KoniecNaglowkow()
     const qint64 Rozmiar = DlugoscTresci > 0 ? DlugoscTresci : 0;
     OstatniLicznik = 0;
     Zdarzenia.PoczatekPracy(Rozmiar);
-    if (Pamiec == nullptr || Kod < 200 || Kod >= 300 || Rozmiar == 0)
+    if (Pamiec == nullptr || Kod < 200 || Kod >= 300)
         return;
     // A compressed body may still expand past the ceiling: the writes check that.
     SprawdzLimit(Rozmiar);
-    // Room for the announced body at once: one allocation, no copy as it grows.
-    if (Pamiec->Capacity() < Pamiec->Position() + Rozmiar)
+    if (Rozmiar > 0 && !Zakodowana) {
+        // Room for the announced body at once: one allocation, no copy as it grows.
         Pamiec->SetCapacity(Pamiec->Position() + Rozmiar);
+    } else if (Pamiec->Capacity() - Pamiec->Position() > ProgRezerwacjiDoLimitu) {
+        // A large block left by an earlier body may have been prepared for a
+        // known size, and such a block grows only by a copy of itself (see
+        // TMemoryStream::TRoom): exchanged now, while it holds none of this body.
+        ZarezerwujDoLimitu();
+    }
 }
 
 void TKlientHttp::TDane::SprawdzLimit(qint64 p_Rozmiar) const
 {
     if (Konfiguracja.LimitPamieci > 0 && p_Rozmiar > Konfiguracja.LimitPamieci)
         throw EOdpowiedzOdrzucona(TekstPrzekroczonyLimitPamieci(Konfiguracja.LimitPamieci));
+}
+
+// Room for the next p_Dlugosc bytes of a body into memory whose size is not
+// known in advance.
+void TKlientHttp::TDane::ZrobMiejsce(qint64 p_Dlugosc)
+{
+    const qint64 Potrzebne = Strumien->Position() + p_Dlugosc;
+    if (Potrzebne <= Pamiec->Capacity() || Konfiguracja.LimitPamieci <= 0)
+        return;
+    if (Potrzebne - PoczatekStrumienia > ProgRezerwacjiDoLimitu)
+        ZarezerwujDoLimitu();
+}
+
+// libcurl hands a body over one TLS record (16 KiB) at a time. Every write to
+// a file costs the file system a fixed amount on top of its bytes (the file's
+// times, its journal), so a file gets the body in large writes. A memory
+// stream takes every piece as it comes.
+void TKlientHttp::TDane::Zapisz(const char* p_Bufor, qint64 p_Dlugosc)
+{
+    if (Pamiec != nullptr) {
+        Strumien->WriteBuffer(p_Bufor, p_Dlugosc);
+        return;
+    }
+    if (DoZapisu.size() + p_Dlugosc > RozmiarZapisuPliku)
+        Oproznij();
+    if (p_Dlugosc >= RozmiarZapisuPliku) {
+        Strumien->WriteBuffer(p_Bufor, p_Dlugosc);
+        return;
+    }
+    if (DoZapisu.capacity() < RozmiarZapisuPliku)
+        DoZapisu.reserve(RozmiarZapisuPliku);
+    DoZapisu.append(p_Bufor, static_cast<qsizetype>(p_Dlugosc));
+}
+
+void TKlientHttp::TDane::Oproznij()
+{
+    if (DoZapisu.isEmpty())
+        return;
+    // Emptied also when the write fails: nothing is written twice.
+    const struct TOproznienie
+    {
+        QByteArray& Bufor;
+        ~TOproznienie() { Bufor.resize(0); }
+    } Oproznienie{DoZapisu};
+    Strumien->WriteBuffer(DoZapisu.constData(), DoZapisu.size());
+}
+
+// Room up to the ceiling in one block: address space only, its pages become
+// resident as they are written, and the block never grows again, so it is
+// never copied, whatever the allocator does (a copy would hold the body
+// twice). Nothing past the ceiling is reserved. A system that will not
+// promise that much address space leaves the stream to grow step by step.
+void TKlientHttp::TDane::ZarezerwujDoLimitu()
+{
+    const qint64 Granica = PoczatekStrumienia + Konfiguracja.LimitPamieci;
+    if (Granica <= Pamiec->Capacity())
+        return;
+    try {
+        Pamiec->SetCapacity(Granica, TMemoryStream::TRoom::Reserved);
+        RezerwaDoLimitu = true;
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 size_t TKlientHttp::TDane::ZapisCb(char* p_Bufor, size_t p_Rozmiar, size_t p_Liczba, void* p_Dane)
@@ -289,9 +409,11 @@ size_t TKlientHttp::TDane::ZapisCb(char* p_Bufor, size_t p_Rozmiar, size_t p_Lic
             // a redirect's that is not followed, not the answer to a PUT.
             if (D.Kod < 200 || D.Kod >= 300 || D.Rodzaj != TRodzajZadania::Get)
                 return Dlugosc;
-            if (D.Pamiec != nullptr)
+            if (D.Pamiec != nullptr) {
                 D.SprawdzLimit(D.Strumien->Position() - D.PoczatekStrumienia + static_cast<qint64>(Dlugosc));
-            D.Strumien->WriteBuffer(p_Bufor, static_cast<qint64>(Dlugosc));
+                D.ZrobMiejsce(static_cast<qint64>(Dlugosc));
+            }
+            D.Zapisz(p_Bufor, static_cast<qint64>(Dlugosc));
             return Dlugosc;
         },
         size_t{0});
@@ -481,7 +603,9 @@ void TKlientHttp::TDane::Wykonaj(TRodzajZadania p_Rodzaj, const QString& p_Adres
     Przekierowanie = false;
     Lokalizacja.clear();
     DlugoscTresci = -1;
+    Zakodowana = false;
     Pamiec = p_Rodzaj == TRodzajZadania::Get ? dynamic_cast<TMemoryStream*>(p_Strumien) : nullptr;
+    RezerwaDoLimitu = false;
     Https = AdresHttps(p_Adres);
     Wyslane = false;
     CzasDanychMinal = false;
@@ -509,6 +633,8 @@ void TKlientHttp::TDane::Wykonaj(TRodzajZadania p_Rodzaj, const QString& p_Adres
 
     Zdarzenia.ZmianaStatusu(hsResolving);
     const CURLcode Wynik = Curl.easy_perform(Uchwyt.get());
+    // The end of the body, whatever the outcome: the target holds what came.
+    Chron([this] { return (Oproznij(), 0); }, 0);
     if (Wynik != CURLE_OK)
         ZglosBlad(Wynik);
     if (BladWywolania)
@@ -522,6 +648,9 @@ void TKlientHttp::TDane::Wykonaj(TRodzajZadania p_Rodzaj, const QString& p_Adres
     curl_off_t Czas = -1;
     if (Curl.easy_getinfo(Uchwyt.get(), CURLINFO_FILETIME_T, &Czas) == CURLE_OK)
         OstatniaZmiana = Czas;
+    // What the ceiling reserved and the body left unused goes back.
+    if (RezerwaDoLimitu)
+        Pamiec->Squeeze();
     if (p_Rodzaj != TRodzajZadania::Head)
         Zdarzenia.KoniecPracy();
 }

@@ -9,8 +9,10 @@
 // Failures are raised as the errors of BledyKlienta.h. An https request never
 // follows a redirect to plain http, and a 3xx answer that is not followed (no
 // usable Location, 304) is a failure. A proxy address written with "https://"
-// is a TLS proxy, verified as the server is. Not thread safe: only
-// the abort flag it is given may be set from another thread.
+// is a TLS proxy, verified as the server is. With compression on, an answer
+// in a content encoding other than gzip or deflate is refused: libcurl would
+// decode it, with buffers that nothing bounds. Not thread safe: only the
+// abort flag it is given may be set from another thread.
 #pragma once
 
 #include "KWKontrolki/TypyOpcjeInternetowe.h"
@@ -71,7 +73,8 @@ struct TKonfiguracjaKlienta
     int CzasNaDane = 20000;
     QString PlikCA; // empty: the system's bundle (for a TLS proxy too)
     // The most a body into a memory stream may hold, counted as written (a
-    // compressed body as it expands); 0: no ceiling.
+    // compressed body as it expands); 0: no ceiling. The stream never gets
+    // more room than that for the body.
     qint64 LimitPamieci = 0;
 };
 

@@ -61,6 +61,13 @@ QString TekstPrzekroczonyLimitPamieci(qint64 p_Limit)
         .arg(p_Limit / (1024 * 1024));
 }
 
+QString TekstNieobslugiwaneKodowanie(const QString& p_Kodowanie)
+{
+    return QStringLiteral("serwer przysłał zasób zakodowany w sposób, którego program nie obsługuje "
+                          "(Content-Encoding: %1)")
+        .arg(p_Kodowanie);
+}
+
 QString TekstBrakMiejscaNaDysku(const QString& p_Plik)
 {
     return QStringLiteral("brak miejsca na dysku: nie można zapisać pliku %1").arg(p_Plik);

@@ -24,6 +24,7 @@ QString TekstNieMoznaUruchomicWatku();
 QString TekstPrzekierowanieNaHttp();
 QString TekstPrzekierowanieBezAdresu(int p_KodHttp);
 QString TekstPrzekroczonyLimitPamieci(qint64 p_Limit);
+QString TekstNieobslugiwaneKodowanie(const QString& p_Kodowanie);
 // The local file could not be written or put in place.
 QString TekstBrakMiejscaNaDysku(const QString& p_Plik);
 QString TekstBladZapisuPliku(const QString& p_Plik, const QString& p_KomunikatSystemu);

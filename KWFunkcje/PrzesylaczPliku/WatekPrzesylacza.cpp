@@ -305,8 +305,12 @@ void TWatekPrzesylacza::PrzeslijZWersjamiSSL(const QString& p_Adres, TStream& p_
     const qint64 Poczatek = p_Strumien.Position();
     TPrzyczynaTLS Przyczyna = TPrzyczynaTLS::Nieznana;
     for (std::size_t Indeks = FIndeksWersjiSSL; Indeks < WersjeSSL.size(); ++Indeks) {
-        // Nothing of an earlier attempt stays past a shorter body.
-        if (Pobieranie())
+        // Nothing of an earlier attempt stays past a shorter body. Only when
+        // there is something to cut: ext4 takes a file cut to length 0 as
+        // replaced by truncation, and its close then allocates the blocks and
+        // starts writing the whole body out before it returns (a quarter of
+        // a second for 256 MiB).
+        if (Pobieranie() && p_Strumien.Size() > Poczatek)
             p_Strumien.SetSize(Poczatek);
         p_Strumien.SetPosition(Poczatek);
         PrzygotujKlienta(WersjeSSL[Indeks]);

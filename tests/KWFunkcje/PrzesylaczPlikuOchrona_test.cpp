@@ -253,6 +253,44 @@ TEST_F(TPrzesylanie, LimitPobieraniaDoPamieci)
     UstawLimitPobieraniaDoPamieci(DomyslnyLimitPobieraniaDoPamieci);
 }
 
+// The request offers gzip and deflate; an answer in another encoding would
+// be decoded with buffers no ceiling counts.
+TEST_F(TPrzesylanie, KodowanieKtoregoNieOferowanoJestOdrzucane)
+{
+    SerwerHttps Serwer;
+    const auto Zakodowana = [](int p_Status, const QByteArray& p_Kodowanie) {
+        OdpowiedzTestowa O = Tresc("abc");
+        O.Status = p_Status;
+        O.Naglowki = {{"Content-Encoding", p_Kodowanie}};
+        return O;
+    };
+    Serwer.Ustaw("/zstd", Zakodowana(200, "zstd"));
+    Serwer.Ustaw("/br-500", Zakodowana(500, "gzip, br"));
+    struct TPrzypadek
+    {
+        const char* Sciezka;
+        bool Kompresja;
+        QString Wynik;
+        QByteArray Tresc;
+    };
+    const TPrzypadek Przypadki[] = {
+        {"/zstd", true,
+         "serwer przysłał zasób zakodowany w sposób, którego program nie obsługuje (Content-Encoding: zstd)" +
+             Ponow,
+         ""},
+        // An error keeps its own text.
+        {"/br-500", true, "HTTP/1.1 500 Internal Server Error" + Ponow, ""},
+        // Nothing is decoded when compression is off: the body comes as sent.
+        {"/zstd", false, "", "abc"},
+    };
+    for (const TPrzypadek& P : Przypadki) {
+        SCOPED_TRACE(P.Sciezka);
+        TMemoryStream Strumien;
+        EXPECT_EQ(PobierzDoPamieci(Serwer.Adres(P.Sciezka), Strumien, P.Kompresja), P.Wynik);
+        EXPECT_EQ(Strumien.Bytes(), P.Tresc);
+    }
+}
+
 // A small tmpfs of its own; unmounted when the object goes.
 class TMalyDysk
 {

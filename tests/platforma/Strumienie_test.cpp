@@ -69,6 +69,25 @@ TEST(TMemoryStream, GrowsGeometrically)
     EXPECT_EQ(reserved.Memory(), before);
 }
 
+// A stream cut back for another body keeps a large block with little in it:
+// growing replaces the block, and only the content goes along.
+TEST(TMemoryStream, GrowingAMostlyEmptyBlockKeepsTheContent)
+{
+    TMemoryStream s;
+    s.SetCapacity(8 << 20);
+    s.WriteBuffer(QByteArray(8 << 20, 'x'));
+    s.SetSize(3);
+    s.SetPosition(1);
+    s.SetCapacity(64 << 20, TMemoryStream::TRoom::Reserved);
+    EXPECT_GE(s.Capacity(), 64 << 20);
+    EXPECT_EQ(s.Position(), 1);
+    EXPECT_EQ(s.Bytes(), "xxx");
+
+    s.Squeeze();
+    EXPECT_LT(s.Capacity(), 1024);
+    EXPECT_EQ(s.Bytes(), "xxx");
+}
+
 TEST(TStream, CopyFromZeroCopiesTheWholeSource)
 {
     TMemoryStream source;

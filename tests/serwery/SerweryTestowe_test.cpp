@@ -199,6 +199,35 @@ TEST(SerwerHttps, ScriptedFaults)
     EXPECT_EQ(Przekierowanie.Kod, CURLE_UNSUPPORTED_PROTOCOL);
 }
 
+TEST(SerwerHttps, BodiesWithoutLengthAndGzipBombs)
+{
+    SerwerHttps Serwer;
+    Serwer.Ustaw("/porcjami", {.Rozmiar = 100000, .Porcjami = true});
+    Serwer.Ustaw("/bez-konca", {.BezKonca = true});
+    Serwer.Ustaw("/bomba", {.BombaGzipMiB = 3});
+    const auto Gzip = [](CURL* c) { curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "gzip"); };
+
+    EXPECT_EQ(Pobierz(Serwer.Adres("/porcjami"), Serwer.PlikCA()).Tresc, WzorTresci(100000));
+    // The whole bomb, trailer checked by the decoder.
+    const Wynik Bomba = Pobierz(Serwer.Adres("/bomba"), Serwer.PlikCA(), Gzip);
+    EXPECT_EQ(Bomba.Kod, CURLE_OK);
+    EXPECT_EQ(Bomba.Tresc, QByteArray(3 * 1024 * 1024, '\0'));
+    EXPECT_LT(Pobierz(Serwer.Adres("/bomba"), Serwer.PlikCA()).Tresc.size(), 10000)
+        << "compressed on the wire";
+
+    // The client stops the endless body after 4 MiB.
+    const Wynik BezKonca = Pobierz(Serwer.Adres("/bez-konca"), Serwer.PlikCA(), [](CURL* c) {
+        curl_easy_setopt(
+            c, CURLOPT_WRITEFUNCTION, +[](char* Dane, size_t Rozmiar, size_t Ile, void* Bufor) {
+                auto* Tresc = static_cast<QByteArray*>(Bufor);
+                Tresc->append(Dane, static_cast<qsizetype>(Rozmiar * Ile));
+                return Tresc->size() < 4 * 1024 * 1024 ? Rozmiar * Ile : 0;
+            });
+    });
+    EXPECT_EQ(BezKonca.Kod, CURLE_WRITE_ERROR);
+    EXPECT_EQ(BezKonca.Tresc.left(100000), WzorTresci(100000));
+}
+
 TEST(SerwerHttps, StatusLineAndHeadersAreVerbatim)
 {
     SerwerHttps Serwer;

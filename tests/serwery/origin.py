@@ -18,6 +18,11 @@ object mapping a request target ("/a/b?x=1", or just the path) to a reply:
     Zerwij                   ... drop the connection (Content-Length stays full)
     BajtowNaSekunde          pace the body to this rate
     Przekierowanie           Location header
+    Porcjami                 send the body chunked, without Content-Length
+    BezKonca                 a pattern body that never ends (sent chunked)
+    BombaGzipMiB             a gzip body that expands to this many MiB of
+                             zeros, sent whether or not the request offers
+                             gzip (about 1 KiB on the wire per MiB)
 
 The file is read again for every request, so a test may change it between
 requests (write it atomically). "/echo" answers with the exact request head it
@@ -43,6 +48,7 @@ import struct
 import sys
 import threading
 import time
+import zlib
 
 MAX_HEAD = 64 * 1024
 MAX_BODY = 64 * 1024 * 1024
@@ -53,6 +59,54 @@ CHUNK = 16 * 1024
 
 class BadRequest(Exception):
     pass
+
+
+class GzipBomb:
+    """A gzip stream of many zeros, built from one compressed MiB repeated.
+
+    After a full flush the compressor starts afresh, so every MiB of zeros
+    compresses to the same bytes and the stream costs no work to send.
+    """
+
+    MIB = 1024 * 1024
+    HEADER = b"\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff"
+    _block = None
+
+    def __init__(self, mib):
+        if GzipBomb._block is None:
+            compressor = zlib.compressobj(9, zlib.DEFLATED, -15)
+            GzipBomb._block = compressor.compress(bytes(self.MIB)) + compressor.flush(zlib.Z_FULL_FLUSH)
+        self.mib = mib
+        self.blocks_end = len(self.HEADER) + len(self._block) * mib
+        self.size = self.blocks_end + 2 + 8
+        self._tail = None
+
+    def tail(self):
+        """The final empty block and the trailer, made only if a client reads that far."""
+        if self._tail is None:
+            zeros = bytes(self.MIB)
+            crc = 0
+            for _ in range(self.mib):
+                crc = zlib.crc32(zeros, crc)
+            self._tail = b"\x03\x00" + struct.pack("<II", crc, (self.mib * self.MIB) & 0xFFFFFFFF)
+        return self._tail
+
+    def piece(self, offset, size):
+        out = bytearray()
+        while size > 0:
+            if offset < len(self.HEADER):
+                segment, start = self.HEADER, offset
+            elif offset < self.blocks_end:
+                segment, start = self._block, (offset - len(self.HEADER)) % len(self._block)
+            else:
+                segment, start = self.tail(), offset - self.blocks_end
+            taken = segment[start:start + size]
+            if not taken:
+                break
+            out += taken
+            offset += len(taken)
+            size -= len(taken)
+        return bytes(out)
 
 
 def pattern(offset, size):
@@ -242,7 +296,15 @@ class Connection:
                 reason = http.HTTPStatus(status).phrase
             except ValueError:
                 reason = "Unknown"
-        if "Tresc" in route:
+        bomb = None
+        if "BombaGzipMiB" in route:
+            bomb = GzipBomb(int(route["BombaGzipMiB"]))
+            body = None
+            size = bomb.size
+        elif route.get("BezKonca"):
+            body = None
+            size = float("inf")
+        elif "Tresc" in route:
             body = base64.b64decode(route["Tresc"])
             size = len(body)
         elif "Rozmiar" in route:
@@ -260,13 +322,19 @@ class Connection:
             token.split(";")[0].strip().lower() == "gzip"
             for token in headers.get("accept-encoding", "").split(",")
         )
-        if route.get("Gzip") and offers_gzip:
+        if route.get("Gzip") and offers_gzip and bomb is None and size != float("inf"):
             if body is None:
                 body = pattern(0, size)
             body = gzip.compress(body)
             size = len(body)
             reply.append("Content-Encoding: gzip")
-        reply.append("Content-Length: %d" % size)
+        if bomb is not None:
+            reply.append("Content-Encoding: gzip")
+        chunked = bool(route.get("Porcjami")) or size == float("inf")
+        if chunked:
+            reply.append("Transfer-Encoding: chunked")
+        else:
+            reply.append("Content-Length: %d" % size)
         if "OstatniaZmiana" in route:
             reply.append("Last-Modified: " + email.utils.formatdate(route["OstatniaZmiana"], usegmt=True))
         if "Przekierowanie" in route:
@@ -281,9 +349,15 @@ class Connection:
         self.send(("\r\n".join(reply) + "\r\n\r\n").encode("latin-1"))
         if method == "HEAD":
             return True
-        return self.send_body(body, size, route)
+        if bomb is not None:
+            piece = bomb.piece
+        elif body is not None:
+            piece = lambda offset, step: body[offset:offset + step]
+        else:
+            piece = pattern
+        return self.send_body(piece, size, route, chunked)
 
-    def send_body(self, body, size, route):
+    def send_body(self, piece, size, route, chunked):
         cut = route.get("PoBajtach", -1)
         rate = route.get("BajtowNaSekunde", 0)
         sent = 0
@@ -299,8 +373,8 @@ class Connection:
                     time.sleep(route.get("ZwlokaWTresciMs", 0) / 1000)
                     cut = -1
                     continue
-            chunk = body[sent:sent + step] if body is not None else pattern(sent, step)
-            self.send(chunk)
+            chunk = piece(sent, step)
+            self.send(b"%x\r\n%s\r\n" % (len(chunk), chunk) if chunked else chunk)
             sent += step
             if rate:
                 ahead = sent / rate - (time.monotonic() - started)
@@ -309,6 +383,8 @@ class Connection:
         if cut == size and route.get("Zerwij"):
             self.drop()
             return False
+        if chunked:
+            self.send(b"0\r\n\r\n")
         return True
 
     def drop(self):

@@ -478,6 +478,12 @@ void SerwerHttp::Ustaw(const QString& Sciezka, const OdpowiedzTestowa& Odpowiedz
         Trasa["BajtowNaSekunde"] = Odpowiedz.BajtowNaSekunde;
     if (!Odpowiedz.Przekierowanie.isEmpty())
         Trasa["Przekierowanie"] = QString::fromLatin1(Odpowiedz.Przekierowanie);
+    if (Odpowiedz.Porcjami)
+        Trasa["Porcjami"] = true;
+    if (Odpowiedz.BezKonca)
+        Trasa["BezKonca"] = true;
+    if (Odpowiedz.BombaGzipMiB > 0)
+        Trasa["BombaGzipMiB"] = Odpowiedz.BombaGzipMiB;
     FOdpowiedzi[Sciezka] = Trasa;
     ZapiszPlik(QDir(Katalog()).filePath("trasy.json"),
                QJsonDocument(FOdpowiedzi).toJson(QJsonDocument::Compact));

@@ -72,6 +72,9 @@ struct OdpowiedzTestowa
     bool Zerwij = false;                             // ... reset the connection
     qint64 BajtowNaSekunde = 0;                      // pace the body (0: full speed)
     QByteArray Przekierowanie{};                     // Location header
+    bool Porcjami = false;                           // chunked, without Content-Length
+    bool BezKonca = false;                           // a pattern body that never ends (chunked)
+    qint64 BombaGzipMiB = 0;                         // a gzip body of this many MiB of zeros, always sent
 };
 
 // One request as the origin received it.
