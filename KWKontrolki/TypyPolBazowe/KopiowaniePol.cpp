@@ -281,7 +281,10 @@ void TObiekt::PrzepnijLubKopiuj(TObiekt* p_ObiektZrodlowy, std::int16_t p_IDPola
         throw blad(M::PoleZrodloweNieIstnieje);
     if (p_ObiektZrodlowy == this && p_IDPolaSkad == p_IDPolaGdzie)
         return;
-    if (ZawieraObiekt(*this, p_ObiektZrodlowy) || ZawieraObiekt(*p_ObiektZrodlowy, this))
+    // Two slots of one object hold separate fields; anything else within one
+    // tree would free what is being moved.
+    const bool dwaSloty = p_ObiektZrodlowy == this && p_IDPolaSkad >= 0 && p_IDPolaGdzie >= 0;
+    if (!dwaSloty && (ZawieraObiekt(*this, p_ObiektZrodlowy) || ZawieraObiekt(*p_ObiektZrodlowy, this)))
         throw blad(M::ZrodloICelWJednymDrzewie);
     if (p_IDPolaSkad < -1 ||
         (p_IDPolaSkad >= 0 && p_ObiektZrodlowy->Klasa().TypPolaNr(p_IDPolaSkad) == nullptr))

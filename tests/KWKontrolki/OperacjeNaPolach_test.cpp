@@ -271,6 +271,12 @@ TEST(PrzepnijLubKopiuj, FieldObjectsChangeHands)
               "TObiekt");
     EXPECT_EQ(blad(nullptr, 0, 0),
               "Błędne parametry TTestowy.PrzepnijLubKopiuj (nil,0,0) - pole źródłowe nie istnieje");
+    // Between two slots of one object.
+    cel->UstawNazwa(QStringLiteral("przeniesiona"));
+    cel->PrzepnijLubKopiuj(cel.get(), TTestowy::pNazwa, TTestowy::pNazwa);
+    cel->PrzepnijLubKopiuj(cel.get(), TTestowy::pNazwa, TTestowy::pAnsi);
+    EXPECT_EQ(cel->Tekstowo(TTestowy::pAnsi), "przeniesiona");
+    EXPECT_EQ(cel->Nazwa(), "przeniesiona") << "a field of another class is copied";
     // Moving an object into one inside it would free what is moved.
     EXPECT_EQ(
         blad(&cel->Podobiekt(), -1, -1),
