@@ -3,6 +3,7 @@
 #include "KWKontrolki/TypyPolBazowe/KomunikatyModelu.h"
 #include "KWKontrolki/TypyPolBazowe/Obiekt.h"
 #include "KWKontrolki/TypyPolBazowe/PolaCalkowite.h"
+#include "KWKontrolki/TypyPolBazowe/PomocOperacji.h"
 #include "KWKontrolki/TypyPolBazowe/WyborPol.h"
 
 #include <algorithm>
@@ -11,39 +12,9 @@
 namespace kw {
 
 namespace M = KomunikatyModelu;
+using namespace PomocOperacji;
 
 namespace {
-
-const TKlasa* WspolnyPrzodek(const TKlasa& p_A, const TKlasa& p_B)
-{
-    for (const TKlasa* klasa = &p_A; klasa != nullptr; klasa = klasa->ClassParent())
-        if (p_B.InheritsFrom(klasa))
-            return klasa;
-    return nullptr;
-}
-
-std::int16_t OstatniePolePrzodka(const TKlasa& p_A, const TKlasa& p_B)
-{
-    const auto* przodek = dynamic_cast<const TKlasaTObiekt*>(WspolnyPrzodek(p_A, p_B));
-    return przodek != nullptr ? przodek->RozmPolaNr(-1) : std::int16_t(-1);
-}
-
-bool Pokrewne(const TPole& p_A, const TPole& p_B)
-{
-    return p_A.InheritsFrom(p_B.Klasa()) || p_B.InheritsFrom(p_A.Klasa());
-}
-
-const TObiekt* JakoTObiekt(const TObiektBazowy* p_Obiekt)
-{
-    return p_Obiekt != nullptr && p_Obiekt->Jest<TObiekt>() ? static_cast<const TObiekt*>(p_Obiekt) : nullptr;
-}
-
-// The field n of p_Zrodlo when it has a value there; the caller holds the lock.
-const TPole* PoleZWartoscia(const TObiekt* p_Zrodlo, std::int16_t p_NrPola)
-{
-    return p_Zrodlo != nullptr && p_Zrodlo->MaWartoscWewn(p_NrPola) ? p_Zrodlo->IstniejacePole(p_NrPola)
-                                                                    : nullptr;
-}
 
 // The unlocked copy of p_Zrodlo into p_Cel: between related classes as a whole,
 // between others by their common ancestor's fields.
