@@ -14,8 +14,9 @@ bool JestPustaCecha(const TVarRec& p_Cecha);
 
 // The value of a field that has one equals p_Cecha: texts exactly, or
 // ignoring ASCII letter case with rlRozmLiterNiewazny; numbers, Booleans and
-// variants by the platform's value equality (values that cannot be compared
-// are not equal); objects and pointers by identity.
+// variants by the runtime's value equality (so a text that is no number,
+// held against a number, raises its conversion error); objects and pointers
+// by identity.
 bool WartoscMaCeche(const TPole& p_Pole, const TVarRec& p_Cecha, TRozmiarLiter p_RozmLiter);
 
 // As WartoscMaCeche for a field that may have no value (p_Pole null).

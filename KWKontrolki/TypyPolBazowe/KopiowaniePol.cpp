@@ -36,8 +36,8 @@ template <class... T> bool JestJednaZ(const TPole& p_Pole)
     return (JestKlasy<T>(p_Pole) || ...);
 }
 
-// Integer pairs whose values need not fit the target: refused, as the range
-// check of a variant would not see every case (a Word into a Smallint).
+// The integer pairs the model refuses to rewrite (target, then source); every
+// other pair of classes goes through a variant and its range check.
 bool OdmowaPrzepisania(const TPole& p_Cel, const TPole& p_Zrodlo)
 {
     if (JestKlasy<TPoleByte>(p_Cel))
@@ -82,19 +82,19 @@ void TObiekt::KopiujPoleNr(std::int16_t p_NrPola, const TObiekt* p_Zrodlo, TTryb
     }
 }
 
-void TObiekt::KopiujWgSciezki(const TSelektorPola& selektor, const TObiektBazowy& p_Zrodlo,
+void TObiekt::KopiujWgSciezki(const TSelektorPola& p_Selektor, const TObiektBazowy& p_Zrodlo,
                               TTrybKopiowaniaPol p_Tryb, TKopierDanych& p_Kopier)
 {
     // Looking up without creation changes nothing in the source.
-    const TCelSelektora skad = RozwiazSelektor(const_cast<TObiektBazowy&>(p_Zrodlo), selektor, false);
+    const TCelSelektora skad = RozwiazSelektor(const_cast<TObiektBazowy&>(p_Zrodlo), p_Selektor, false);
     if (!skad) {
         if (p_Tryb != TTrybKopiowaniaPol::tkpZawsze)
             return;
-        if (const TCelSelektora dokad = RozwiazSelektor(*this, selektor, false))
+        if (const TCelSelektora dokad = RozwiazSelektor(*this, p_Selektor, false))
             dokad.Obiekt->UstawMaWartosc(dokad.NrPola, false);
         return;
     }
-    const TCelSelektora dokad = RozwiazSelektor(*this, selektor, true);
+    const TCelSelektora dokad = RozwiazSelektor(*this, p_Selektor, true);
     if (!dokad)
         return;
     TBlokadaDwoch blokada(*dokad.Obiekt, skad.Obiekt);
@@ -209,7 +209,8 @@ void TObiekt::PrzepiszPare(const TObiektBazowy& p_Obiekt, const TSelektorPola& p
         if (zrodlo == nullptr)
             return;
         if (p_Dokad.JestNumerem())
-            BladNumeruPola(std::int16_t(std::clamp(p_Dokad.Numer(), -32768, 32767)));
+            throw KWException(QString::fromUtf8(M::BlednyNrPola)
+                                  .arg(ClassName(), QString::number(p_Dokad.Numer()), DajSciezkeDoSiebie()));
         BladPodpola(u"PD", p_Dokad.Sciezka());
     }
     TBlokadaDwoch blokada(*dokad.Obiekt, obiektZrodla);

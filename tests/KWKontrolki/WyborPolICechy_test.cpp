@@ -110,6 +110,10 @@ TEST(Cechy, MaCechyPairByPair)
         {"unknown name", {"Brak"}, {0}, Wazny, false},
         {"null pointer on the way is empty", {"Wskaznik.Liczba"}, {0}, Wazny, true},
         {"one pair fails", {0, "Nazwa"}, {5, "x"}, Wazny, false},
+        {"a text against a number", {"Liczba"}, {"5"}, Wazny, true},
+        {"a variant", {"Liczba", "Nazwa"}, {Variant(5), Variant(QStringLiteral("Abc"))}, Wazny, true},
+        {"an empty variant against a value", {"Liczba"}, {Variant()}, Wazny, false},
+        {"an empty variant against no value", {"Krotka"}, {Variant::Null()}, Wazny, true},
         {"no pairs", {}, {}, Wazny, true},
     };
     for (const TPrzypadekCechy& p : przypadki)
@@ -132,6 +136,9 @@ TEST(Cechy, ErrorsNameTheOperation)
               }),
               "PPONZC: Błędny typ pola Nazwa.X");
     EXPECT_THROW(o->MaCechy(Argumenty({0, 1}), Argumenty({0}), Wazny), EAssertionFailed);
+    // Equality of values is the runtime's: a text that is no number cannot
+    // equal a number.
+    EXPECT_THROW(o->MaCechy(Argumenty({"Nazwa"}), Argumenty({5}), Wazny), EVariantTypeCastError);
 }
 
 TEST(Cechy, PathsThroughPointersAndOfAnyLength)
