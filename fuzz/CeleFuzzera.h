@@ -9,6 +9,7 @@
 #include "fuzz/KodowanieZnakow_fuzz.h"
 #include "fuzz/KonwersjeLiczb_fuzz.h"
 #include "fuzz/PlikIni_fuzz.h"
+#include "fuzz/SciezkiPol_fuzz.h"
 
 namespace kw::fuzz {
 
@@ -25,6 +26,7 @@ inline constexpr TCelFuzzera CeleFuzzera[] = {
     {"KodowanieZnakow_fuzz", SprawdzKodowanieZnakow},
     {"KonwersjeLiczb_fuzz", SprawdzKonwersjeLiczb},
     {"PlikIni_fuzz", SprawdzPlikIni},
+    {"SciezkiPol_fuzz", SprawdzSciezkiPol},
 };
 
 } // namespace kw::fuzz

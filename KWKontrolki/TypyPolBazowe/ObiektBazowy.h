@@ -12,6 +12,7 @@
 #pragma once
 
 #include "KWKontrolki/TypyPolBazowe/Pole.h"
+#include "KWKontrolki/TypyPolBazowe/TypyOperacji.h"
 
 #include <QStringView>
 
@@ -110,6 +111,14 @@ public:
                                                        TRozmiarLiter p_RozmLiter,
                                                        std::uint32_t p_LocaleID) const;
     virtual void ZerujPole(QStringView p_Sciezka);
+    // Criteria on chosen fields (Cechy.cpp): two lists of equal length, field
+    // selectors (numbers or paths) and one criterion for each. MaCechy: every
+    // pair matches (PoleMaCeche); a selector of another kind raises "OMC:
+    // Błędny typ indeksu". PorownajCechy: the first non-zero PorownajZCecha of
+    // the pairs in order, 0 when all are equal ("POC" for bad selectors).
+    virtual bool MaCechy(TArgumenty p_JakiePola, TArgumenty p_JakieWartosci, TRozmiarLiter p_RozmLiter) const;
+    virtual TWynikPorownania PorownajCechy(TArgumenty p_JakiePola, TArgumenty p_JakieWartosci,
+                                           TRozmiarLiter p_RozmLiter, std::uint32_t p_LocaleID) const;
 
     // --- paths ----------------------------------------------------------------
     // Field p_NrPola of this object (created with p_Tworz), or null when it
@@ -155,6 +164,21 @@ public:
     // Without a copier: a fresh one, both objects locked, references inside
     // the copy re-pointed at the copies afterwards.
     void KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier) override;
+    // Comparing with p_Obiekt on the listed fields only / on all but the
+    // listed ones (PorownanieWgPol.cpp). Without a comparer one is made
+    // (pointers as pointers, p_RozmLiter, p_LocaleID, all fields) and both
+    // objects are locked; with one, the virtual runs directly.
+    TWynikPorownania PorownajWgPol(const TObiektBazowy* p_Obiekt, TArgumenty p_JakiePola,
+                                   TRozmiarLiter p_RozmLiter, std::uint32_t p_LocaleID,
+                                   TPorownywaczDanych* p_Porownywacz = nullptr) const;
+    TWynikPorownania PorownajOproczPol(const TObiektBazowy* p_Obiekt, TArgumenty p_PominPola,
+                                       TRozmiarLiter p_RozmLiter, std::uint32_t p_LocaleID,
+                                       TPorownywaczDanych* p_Porownywacz = nullptr) const;
+    // The field-list comparisons themselves; the base raises BladWywolania.
+    virtual TWynikPorownania WykonajPorownWgPol(const TObiektBazowy* p_Obiekt, TArgumenty p_JakiePola,
+                                                TPorownywaczDanych* p_Porownywacz) const;
+    virtual TWynikPorownania WykonajPorownOproczPol(const TObiektBazowy* p_Obiekt, TArgumenty p_PominPola,
+                                                    TPorownywaczDanych* p_Porownywacz) const;
     // Copies between classes that only share an ancestor (its fields only).
     virtual void KopiujDanePrzodkow(const TPole* p_Pole, TKopierDanych* p_Kopier);
     // A new instance of this class holding a copy of the data; with
@@ -163,6 +187,36 @@ public:
 
     virtual bool WykonajFun(const TFunWykonaj& p_FunWykonaj);
     virtual void WykonajProc(const TProcWykonaj& p_ProcWykonaj);
+
+    // --- operations on chosen fields ------------------------------------------------
+    // Clearing the listed fields / all but the listed ones (ZerowaniePol.cpp);
+    // the base has no fields and raises BladWywolania.
+    virtual void ZerujDanePol(TArgumenty p_KtorePola);
+    virtual void ZerujDaneOprocz(TArgumenty p_PominPola);
+    // Text cleaning of every field (CzyszczenieTekstow.cpp); the base has
+    // nothing to clean.
+    virtual void PrzytnijPolaWgRozm(bool p_Trymuj, bool p_UsunObceZnaki, bool p_DoLinii,
+                                    const TProcCoPrzycieto& p_CoPrzycieto);
+    virtual void TrymujPolaTekstowe(bool p_PodobiektyTez);
+    virtual void UsunZnakiSterujZPol(bool p_PodobiektyTez);
+
+    // --- walking the tree (PrzejscieDrzewa.cpp) -----------------------------------------
+    // Calls p_FunWykonaj for this object and every object below it, depth
+    // first in field order, for instances of p_DlaKlasy only when given; a
+    // false answer stops the walk, and the result says whether it ran to the
+    // end. With p_ReferencjeTez the targets of pointer fields are visited too,
+    // each object once. The walk keeps its own stack: any depth is safe, and
+    // an object met again below itself is not entered twice.
+    bool WykonajWDrzewie(const TFunWykonaj& p_FunWykonaj, const TKlasaObiektu* p_DlaKlasy,
+                         bool p_ReferencjeTez);
+    // The walk from this object; p_Przerwano tells whether it was stopped.
+    // p_Odwiedzone (may be null) holds the objects visited so far.
+    virtual bool WykonajWPoddrzewie(const TFunWykonaj& p_FunWykonaj, const TKlasaObiektu* p_DlaKlasy,
+                                    bool& p_Przerwano, TOdwiedzone* p_Odwiedzone);
+    // The objects directly below this one that a walk enters, in order
+    // (appended to p_Obiekty); with p_ReferencjeTez the targets of pointers
+    // too. The base has none; lists give their elements.
+    virtual void DajPoddrzewo(std::vector<TObiektBazowy*>& p_Obiekty, bool p_ReferencjeTez);
 
     // --- texts ----------------------------------------------------------------
     virtual QString OpisTekstowy() const;

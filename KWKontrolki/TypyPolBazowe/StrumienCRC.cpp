@@ -30,7 +30,7 @@ qint64 TKWCRCStream::Write(const void* p_Buffer, qint64 p_Count)
 
 qint64 TKWCRCStream::Read(void*, qint64)
 {
-    throw EStreamError(QString::fromLatin1(ClassName()) + QStringLiteral(".Read"));
+    throw EReadError(QString::fromLatin1(ClassName()) + QStringLiteral(".Read"));
 }
 
 qint64 TKWCRCStream::Seek(qint64 p_Offset, TSeekOrigin p_Origin)

@@ -22,7 +22,7 @@ public:
 
     // Updates the register; returns p_Count.
     qint64 Write(const void* p_Buffer, qint64 p_Count) override;
-    // Raises EStreamError "TKWCRCStream.Read".
+    // Raises EReadError "TKWCRCStream.Read".
     qint64 Read(void* p_Buffer, qint64 p_Count) override;
     // Only asking where the stream stands is answered; any move raises.
     qint64 Seek(qint64 p_Offset, TSeekOrigin p_Origin) override;
