@@ -17,27 +17,20 @@ KW_KLASA_IMPL(TObiekt, "TypyPolBazowe")
 
 // --- has-value bits ------------------------------------------------------------
 
-bool TBityWartosci::Daj(std::int16_t p_Nr) const noexcept
+bool TBityWartosci::DajDalszy(std::int16_t p_Nr) const noexcept
 {
     if (p_Nr < 0)
         return false;
-    if (p_Nr < 64)
-        return (FPierwsze >> p_Nr) & 1u;
     const std::size_t bajt = std::size_t(p_Nr - 64) / 8;
     return bajt < FDalsze.size() && ((FDalsze[bajt] >> (p_Nr % 8)) & 1u);
 }
 
-void TBityWartosci::Ustaw(std::int16_t p_Nr, bool p_Wartosc)
+void TBityWartosci::UstawDalszy(std::int16_t p_Nr, bool p_Wartosc)
 {
     if (p_Nr < 0)
         return;
     if (p_Wartosc)
         FBajty = std::max<std::int64_t>(FBajty, p_Nr / 8 + 1);
-    if (p_Nr < 64) {
-        const std::uint64_t bit = std::uint64_t(1) << p_Nr;
-        FPierwsze = p_Wartosc ? (FPierwsze | bit) : (FPierwsze & ~bit);
-        return;
-    }
     const std::size_t bajt = std::size_t(p_Nr - 64) / 8;
     if (bajt >= FDalsze.size()) {
         if (!p_Wartosc)
@@ -199,17 +192,46 @@ TPole* TObiekt::DajPole(std::int16_t p_NrPola, bool p_Tworz, const TKlasaPola* p
         const TKlasaPola* klasa = p_NrPola < 0 ? nullptr : Klasa().TypPolaNr(p_NrPola);
         if (klasa == nullptr)
             BladNumeruPola(p_NrPola);
-        KWPtr<TPole> nowe(klasa->Create(nullptr));
-        if (nowe->JestObiektem())
-            UstawRodzica(static_cast<TObiektBazowy&>(*nowe), this);
-        else if (nowe->Jest<TPoleRefObiektu>())
-            static_cast<TPoleRefObiektu&>(*nowe).FRodzic = this;
-        pole = nowe.get();
-        UmiescPole(p_NrPola, nowe.release(), false);
-        PoUtworzeniuPola(p_NrPola);
+        pole = UtworzPole(p_NrPola, *klasa);
+        // A new field is exactly of its declared class: the check needs no walk
+        // when that is the class expected.
+        if (p_Oczekiwana == nullptr || p_Oczekiwana == klasa)
+            return pole;
     }
     KWAssert(p_Oczekiwana == nullptr || pole->InheritsFrom(*p_Oczekiwana),
              QString::fromUtf8(M::AssertionFailure));
+    return pole;
+}
+
+namespace {
+
+// TPoleRefObiektu or a descendant: the walk of InheritsFrom, here without a
+// call for every step (asked for every field created).
+bool JestKlasaRef(const TKlasa& p_Klasa) noexcept
+{
+    static const TKlasa* const klasaRef = &TPoleRefObiektu::KlasaStatyczna();
+    for (const TKlasa* klasa = &p_Klasa; klasa != nullptr; klasa = klasa->ClassParent())
+        if (klasa == klasaRef)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TPole* TObiekt::UtworzPole(std::int16_t p_NrPola, const TKlasaPola& p_Klasa)
+{
+    // The virtual constructor gives an instance of exactly p_Klasa, so the
+    // class answers what the new field is.
+    KWPtr<TPole> nowe(p_Klasa.Create(nullptr));
+    const bool obiekt = p_Klasa.JestKlasaObiektu();
+    if (obiekt)
+        UstawRodzica(static_cast<TObiektBazowy&>(*nowe), this);
+    else if (JestKlasaRef(p_Klasa))
+        static_cast<TPoleRefObiektu&>(*nowe).FRodzic = this;
+    // Owned here until the slot holds it (growing the slots may raise).
+    UmiescPole(p_NrPola, nowe.get(), false, obiekt);
+    TPole* pole = nowe.release();
+    PoUtworzeniuPola(p_NrPola);
     return pole;
 }
 
@@ -222,6 +244,11 @@ const TPole* TObiekt::DajIstniejace(std::int16_t p_NrPola, const TKlasaPola& p_O
 
 void TObiekt::UmiescPole(std::int16_t p_NrPola, TPole* p_Pole, bool p_ZwolnijStare)
 {
+    UmiescPole(p_NrPola, p_Pole, p_ZwolnijStare, p_Pole != nullptr && p_Pole->JestObiektem());
+}
+
+void TObiekt::UmiescPole(std::int16_t p_NrPola, TPole* p_Pole, bool p_ZwolnijStare, bool p_Obiekt)
+{
     const std::size_t nr = std::size_t(p_NrPola);
     if (nr >= FPola.size()) {
         // One reservation for the declared fields, so filling an object does not
@@ -229,28 +256,17 @@ void TObiekt::UmiescPole(std::int16_t p_NrPola, TPole* p_Pole, bool p_ZwolnijSta
         if (FPola.capacity() <= nr)
             FPola.reserve(
                 std::max<std::size_t>(nr + 1, std::size_t(std::max<int>(0, Klasa().RozmPolaNr(-1) + 1))));
-        FPola.resize(nr + 1, nullptr);
-    } else if (TPole* stare = FPola[nr]; stare != nullptr && stare != p_Pole && p_ZwolnijStare) {
-        FPola[nr] = nullptr;
-        stare->Zwolnij();
+        if (nr > FPola.size())
+            FPola.resize(nr, nullptr);
+        FPola.push_back(p_Pole);
+    } else {
+        if (TPole* stare = FPola[nr]; stare != nullptr && stare != p_Pole && p_ZwolnijStare) {
+            FPola[nr] = nullptr;
+            stare->Zwolnij();
+        }
+        FPola[nr] = p_Pole;
     }
-    FPola[nr] = p_Pole;
-    UstawSlotObiektu(p_NrPola, p_Pole != nullptr && p_Pole->JestObiektem());
-}
-
-void TObiekt::UstawSlotObiektu(std::int16_t p_NrPola, bool p_Obiekt) noexcept
-{
-    if (p_NrPola < 0 || p_NrPola >= 64)
-        return;
-    const std::uint64_t bit = std::uint64_t(1) << p_NrPola;
-    FSlotyObiektow = p_Obiekt ? (FSlotyObiektow | bit) : (FSlotyObiektow & ~bit);
-}
-
-bool TObiekt::JestSlotemObiektu(std::int16_t p_NrPola, const TPole& p_Pole) const noexcept
-{
-    if (p_NrPola < 64)
-        return (FSlotyObiektow >> p_NrPola) & 1u;
-    return p_Pole.JestObiektem();
+    UstawSlotObiektu(p_NrPola, p_Obiekt);
 }
 
 TPole* TObiekt::Pola(std::int16_t p_NrPola)
@@ -323,22 +339,14 @@ bool TObiekt::MaWartoscPola(std::int16_t p_NrPola) const
     return MaWartoscWewn(p_NrPola);
 }
 
-bool TObiekt::MaWartoscWewn(std::int16_t p_NrPola) const
+bool TObiekt::MaJakasWartosc() const
 {
-    if (p_NrPola == -1) {
-        if (FMaWartosc.Jakikolwiek())
-            return true;
-        return std::any_of(FPola.begin(), FPola.end(), [](const TPole* p_Pole) {
-            return p_Pole != nullptr && p_Pole->JestObiektem() &&
-                   static_cast<const TObiektBazowy*>(p_Pole)->MaWartoscPola(-1);
-        });
-    }
-    const TPole* pole = IstniejacePole(p_NrPola);
-    if (pole == nullptr)
-        return false;
-    if (JestSlotemObiektu(p_NrPola, *pole))
-        return static_cast<const TObiektBazowy*>(pole)->MaWartoscPola(-1);
-    return FMaWartosc.Daj(p_NrPola);
+    if (FMaWartosc.Jakikolwiek())
+        return true;
+    return std::any_of(FPola.begin(), FPola.end(), [](const TPole* p_Pole) {
+        return p_Pole != nullptr && p_Pole->JestObiektem() &&
+               static_cast<const TObiektBazowy*>(p_Pole)->MaWartoscPola(-1);
+    });
 }
 
 bool TObiekt::SaDaneDoZapisu(std::int16_t p_NrPola) const
@@ -372,7 +380,7 @@ void TObiekt::UstawMaWartosc(std::int16_t p_NrPola, bool p_MaWartosc)
         FMaWartosc.Ustaw(p_NrPola, false);
         if (pole != nullptr)
             pole->ZerujDane();
-    } else if (pole == nullptr || !pole->JestObiektem()) {
+    } else if (pole == nullptr || !JestSlotemObiektu(p_NrPola, *pole)) {
         FMaWartosc.Ustaw(p_NrPola, true);
     }
 }

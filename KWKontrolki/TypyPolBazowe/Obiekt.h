@@ -25,6 +25,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -110,20 +112,42 @@ protected:
 private:
     mutable std::once_flag FOpisano;
     mutable std::unique_ptr<const TTablicaPol> FTablica;
+    // The table once described: asked for every field of every copy, so read
+    // without the once-flag's call.
+    mutable std::atomic<const TTablicaPol*> FOpisana = nullptr;
 };
 
 // Bits "field n has a value", grown on demand.
 class TBityWartosci
 {
 public:
-    bool Daj(std::int16_t p_Nr) const noexcept;
-    void Ustaw(std::int16_t p_Nr, bool p_Wartosc);
+    bool Daj(std::int16_t p_Nr) const noexcept
+    {
+        if (p_Nr >= 0 && p_Nr < 64)
+            return (FPierwsze >> p_Nr) & 1u;
+        return DajDalszy(p_Nr);
+    }
+    void Ustaw(std::int16_t p_Nr, bool p_Wartosc)
+    {
+        if (p_Nr < 0 || p_Nr >= 64)
+            return UstawDalszy(p_Nr, p_Wartosc);
+        const std::uint64_t bit = std::uint64_t(1) << p_Nr;
+        if (p_Wartosc) {
+            FBajty = std::max<std::int64_t>(FBajty, p_Nr / 8 + 1);
+            FPierwsze |= bit;
+        } else {
+            FPierwsze &= ~bit;
+        }
+    }
     bool Jakikolwiek() const noexcept;
     void Zeruj() noexcept;
     // Bytes in use (one per eight fields up to the highest bit ever set).
     std::int64_t Bajty() const noexcept { return FBajty; }
 
 private:
+    bool DajDalszy(std::int16_t p_Nr) const noexcept;
+    void UstawDalszy(std::int16_t p_Nr, bool p_Wartosc);
+
     std::uint64_t FPierwsze = 0;
     std::vector<std::uint8_t> FDalsze;
     std::int64_t FBajty = 0;
@@ -268,7 +292,17 @@ public:
     bool MaWartoscPola(std::int16_t p_NrPola) const override;
     // MaWartoscPola for a caller that holds the lock already (comparisons and
     // copies, which lock both objects once).
-    bool MaWartoscWewn(std::int16_t p_NrPola) const;
+    bool MaWartoscWewn(std::int16_t p_NrPola) const
+    {
+        if (p_NrPola == -1)
+            return MaJakasWartosc();
+        const TPole* pole = IstniejacePole(p_NrPola);
+        if (pole == nullptr)
+            return false;
+        if (JestSlotemObiektu(p_NrPola, *pole))
+            return static_cast<const TObiektBazowy*>(pole)->MaWartoscPola(-1);
+        return FMaWartosc.Daj(p_NrPola);
+    }
     bool SaDaneDoZapisu(std::int16_t p_NrPola) const override;
     void UstawMaWartosc(std::int16_t p_NrPola, bool p_MaWartosc) override;
     TPole* PoleWgNumeru(std::int16_t p_NrPola, bool p_Tworz) override;
@@ -448,6 +482,12 @@ private:
     // Stores p_Pole in slot n: the slot array grows as needed, the old field is
     // freed when p_ZwolnijStare.
     void UmiescPole(std::int16_t p_NrPola, TPole* p_Pole, bool p_ZwolnijStare);
+    // The same when the caller knows whether p_Pole is an object.
+    void UmiescPole(std::int16_t p_NrPola, TPole* p_Pole, bool p_ZwolnijStare, bool p_Obiekt);
+    // Creates field n of the declared class p_Klasa in its empty slot.
+    TPole* UtworzPole(std::int16_t p_NrPola, const TKlasaPola& p_Klasa);
+    // MaWartoscWewn(-1).
+    bool MaJakasWartosc() const;
 
     template <class TKlasaPola> auto OdczytajWartosc(std::int16_t p_NrPola) const;
     template <class TKlasaPola, class TWartosc>
@@ -457,8 +497,19 @@ private:
     QString Linia(std::int16_t p_NrPola, int p_Linia, bool p_Wide) const;
     void ZapiszLinie(std::int16_t p_NrPola, int p_Linia, const QString& p_Wartosc, bool p_Wide);
     [[noreturn]] void BladNumeruPola(std::int16_t p_NrPola) const;
-    void UstawSlotObiektu(std::int16_t p_NrPola, bool p_Obiekt) noexcept;
-    bool JestSlotemObiektu(std::int16_t p_NrPola, const TPole& p_Pole) const noexcept;
+    void UstawSlotObiektu(std::int16_t p_NrPola, bool p_Obiekt) noexcept
+    {
+        if (p_NrPola < 0 || p_NrPola >= 64)
+            return;
+        const std::uint64_t bit = std::uint64_t(1) << p_NrPola;
+        FSlotyObiektow = p_Obiekt ? (FSlotyObiektow | bit) : (FSlotyObiektow & ~bit);
+    }
+    bool JestSlotemObiektu(std::int16_t p_NrPola, const TPole& p_Pole) const noexcept
+    {
+        if (p_NrPola < 64)
+            return (FSlotyObiektow >> p_NrPola) & 1u;
+        return p_Pole.JestObiektem();
+    }
 
     std::vector<TPole*, PulaPamieci::TAlokator<TPole*>> FPola;
     TBityWartosci FMaWartosc;

@@ -33,25 +33,6 @@ std::int16_t OstatniePolePrzodka(const TKlasa& p_A, const TKlasa& p_B)
     return przodek != nullptr ? przodek->RozmPolaNr(-1) : std::int16_t(-1);
 }
 
-std::int16_t OstUzywane(const TObiektBazowy& p_Obiekt)
-{
-    return p_Obiekt.Jest<TObiekt>() ? static_cast<const TObiekt&>(p_Obiekt).OstUzywanePole()
-                                    : std::int16_t(-1);
-}
-
-// Both objects are locked by the comparison or copy that asks.
-bool MaWartoscObiektu(const TObiektBazowy& p_Obiekt, std::int16_t p_NrPola)
-{
-    return p_Obiekt.Jest<TObiekt>() ? static_cast<const TObiekt&>(p_Obiekt).MaWartoscWewn(p_NrPola)
-                                    : p_Obiekt.MaWartoscPola(p_NrPola);
-}
-
-const TPole* PoleObiektu(const TObiektBazowy& p_Obiekt, std::int16_t p_NrPola)
-{
-    return p_Obiekt.Jest<TObiekt>() ? static_cast<const TObiekt&>(p_Obiekt).IstniejacePole(p_NrPola)
-                                    : nullptr;
-}
-
 // A plain field that holds its type's default counts as having no value.
 bool LiczySieJakoWartosc(const TPole* p_Pole)
 {
@@ -62,11 +43,11 @@ bool LiczySieJakoWartosc(const TPole* p_Pole)
 
 namespace {
 
-// True when p_Pole is exactly of class T; p_Domyslna then tells whether it
-// holds T's zero.
-template <class T> bool ZerowaKlasy(const TPole& p_Pole, bool& p_Domyslna)
+// True when p_Pole (of class p_Klasa) is exactly of class T; p_Domyslna then
+// tells whether it holds T's zero.
+template <class T> bool ZerowaKlasy(const TPole& p_Pole, const TKlasaPola* p_Klasa, bool& p_Domyslna)
 {
-    if (&p_Pole.Klasa() != &T::KlasaStatyczna())
+    if (p_Klasa != &T::KlasaStatyczna())
         return false;
     p_Domyslna = static_cast<const T&>(p_Pole).Wartosc == decltype(T::Wartosc){};
     return true;
@@ -76,13 +57,16 @@ template <class T> bool ZerowaKlasy(const TPole& p_Pole, bool& p_Domyslna)
 
 bool MaDefWartosc(const TPole* p_Pole)
 {
+    if (p_Pole == nullptr)
+        return false;
+    const TKlasaPola* k = &p_Pole->Klasa();
+    const TPole& p = *p_Pole;
     bool domyslna = false;
-    return p_Pole != nullptr &&
-           (ZerowaKlasy<TPoleString>(*p_Pole, domyslna) || ZerowaKlasy<TPoleWideString>(*p_Pole, domyslna) ||
-            ZerowaKlasy<TPoleByte>(*p_Pole, domyslna) || ZerowaKlasy<TPoleSmallint>(*p_Pole, domyslna) ||
-            ZerowaKlasy<TPoleInteger>(*p_Pole, domyslna) || ZerowaKlasy<TPoleCardinal>(*p_Pole, domyslna) ||
-            ZerowaKlasy<TPoleInt64>(*p_Pole, domyslna) || ZerowaKlasy<TPoleBoolean>(*p_Pole, domyslna) ||
-            ZerowaKlasy<TPoleDouble>(*p_Pole, domyslna) || ZerowaKlasy<TPoleDateTime>(*p_Pole, domyslna)) &&
+    return (ZerowaKlasy<TPoleString>(p, k, domyslna) || ZerowaKlasy<TPoleWideString>(p, k, domyslna) ||
+            ZerowaKlasy<TPoleByte>(p, k, domyslna) || ZerowaKlasy<TPoleSmallint>(p, k, domyslna) ||
+            ZerowaKlasy<TPoleInteger>(p, k, domyslna) || ZerowaKlasy<TPoleCardinal>(p, k, domyslna) ||
+            ZerowaKlasy<TPoleInt64>(p, k, domyslna) || ZerowaKlasy<TPoleBoolean>(p, k, domyslna) ||
+            ZerowaKlasy<TPoleDouble>(p, k, domyslna) || ZerowaKlasy<TPoleDateTime>(p, k, domyslna)) &&
            domyslna;
 }
 
@@ -92,10 +76,16 @@ TWynikPorownania TObiekt::WykonajPorownanie(const TObiektBazowy* p_Obiekt,
     KWAssert(p_Obiekt != nullptr,
              QString::fromUtf8(M::PorownanieBezDanych).arg(ClassName(), QStringLiteral("WykonajPorownanie")));
     const TObiektBazowy& inny = *p_Obiekt;
+    // The classes are asked once, not for every field.
+    const TKlasaTObiekt& klasa = Klasa();
+    const TKlasaPola& klasaInnego = inny.Klasa();
     // Most comparisons are between objects of one class: no ancestor search.
+    const bool taSamaKlasa = &klasaInnego == &klasa;
     const std::int16_t ostatniePrzodka =
-        &inny.Klasa() == &Klasa() ? Klasa().RozmPolaNr(-1) : OstatniePolePrzodka(Klasa(), inny.Klasa());
-    const TObiekt* innyObiekt = inny.Jest<TObiekt>() ? static_cast<const TObiekt*>(p_Obiekt) : nullptr;
+        taSamaKlasa ? klasa.RozmPolaNr(-1) : OstatniePolePrzodka(klasa, klasaInnego);
+    const TObiekt* innyObiekt = taSamaKlasa || klasaInnego.InheritsFrom(&TObiekt::KlasaStatyczna())
+                                    ? static_cast<const TObiekt*>(p_Obiekt)
+                                    : nullptr;
     std::int16_t ostatnie = ostatniePrzodka;
     if (p_Porownywacz->TrybPorownania != TTrybPorownaniaDanych::tpdPolaPrzodka) {
         ostatnie = std::max(OstUzywanePole(),
@@ -103,7 +93,7 @@ TWynikPorownania TObiekt::WykonajPorownanie(const TObiektBazowy* p_Obiekt,
         KWAssert(ostatnie <= ostatniePrzodka, QString::fromUtf8(M::AssertionFailure));
     }
     for (std::int16_t n = 0; n <= ostatnie; ++n) {
-        if (p_Porownywacz->PominChwilowe && !Klasa().PoleZapisywane(n))
+        if (p_Porownywacz->PominChwilowe && !klasa.PoleZapisywane(n))
             continue;
         const bool moja = MaWartoscWewn(n);
         const bool jego = innyObiekt != nullptr ? innyObiekt->MaWartoscWewn(n) : inny.MaWartoscPola(n);
@@ -125,12 +115,25 @@ TWynikPorownania TObiekt::WykonajPorownanie(const TObiektBazowy* p_Obiekt,
 void TObiekt::WykonajKopiowanie(const TObiektBazowy* p_Obiekt, TKopierDanych* p_Kopier)
 {
     const TObiektBazowy& zrodlo = *p_Obiekt;
-    const std::int16_t ostatnie = p_Kopier->TrybKopiowania == TTrybKopiowaniaDanych::tkdPolaPrzodka
-                                      ? OstatniePolePrzodka(Klasa(), zrodlo.Klasa())
-                                      : OstUzywane(zrodlo);
+    // The classes are asked once, not for every field.
+    const TKlasaTObiekt& klasa = Klasa();
+    const TKlasaPola& klasaZrodla = zrodlo.Klasa();
+    const TObiekt* zrodloObiekt =
+        &klasaZrodla == &klasa || klasaZrodla.InheritsFrom(&TObiekt::KlasaStatyczna())
+            ? static_cast<const TObiekt*>(p_Obiekt)
+            : nullptr;
+    const std::int16_t ostatnie =
+        p_Kopier->TrybKopiowania == TTrybKopiowaniaDanych::tkdPolaPrzodka
+            ? OstatniePolePrzodka(klasa, klasaZrodla)
+            : (zrodloObiekt != nullptr ? zrodloObiekt->OstUzywanePole() : std::int16_t(-1));
     for (std::int16_t n = 0; n <= ostatnie; ++n) {
-        if (MaWartoscObiektu(zrodlo, n) && Klasa().TypPolaNr(n) != nullptr) {
-            DajPole(n, true)->KopiujDane(PoleObiektu(zrodlo, n), p_Kopier);
+        const bool ma = zrodloObiekt != nullptr ? zrodloObiekt->MaWartoscWewn(n) : zrodlo.MaWartoscPola(n);
+        const TKlasaPola* klasaPola = ma ? klasa.TypPolaNr(n) : nullptr;
+        if (klasaPola != nullptr) {
+            TPole* pole = IstniejacePole(n);
+            if (pole == nullptr)
+                pole = UtworzPole(n, *klasaPola);
+            pole->KopiujDane(zrodloObiekt != nullptr ? zrodloObiekt->IstniejacePole(n) : nullptr, p_Kopier);
             UstawMaWartosc(n, true);
         } else {
             UstawMaWartosc(n, false);

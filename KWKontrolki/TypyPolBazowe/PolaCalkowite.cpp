@@ -142,13 +142,6 @@ QString CalkowitaWgMaski(std::int64_t p_Wartosc, const QString& p_Maska, const T
     return pozycje[qsizetype(p_Wartosc)];
 }
 
-template <typename TPoleT> void KopiujWartosc(TPoleT& p_Cel, const TPole* p_Zrodlo)
-{
-    // A source of an unrelated class (copying by common ancestor) holds no such value.
-    if (const auto* zrodlo = dynamic_cast<const TPoleT*>(p_Zrodlo))
-        p_Cel.Wartosc = zrodlo->Wartosc;
-}
-
 template <typename T> TWynikPorownania Znak(T a, T b)
 {
     return TWynikPorownania(a < b ? -1 : (b < a ? 1 : 0));
@@ -325,8 +318,9 @@ void TPoleByte::ZerujDane()
 
 void TPoleByte::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
 {
-    TPole::KopiujDane(p_Pole, p_Kopier);
-    KopiujWartosc(*this, p_Pole);
+    // A source of an unrelated class (copying by common ancestor) holds no such value.
+    if (const auto* zrodlo = JakoTyp<TPoleByte>(p_Pole, SprawdzKopiowane(p_Pole, p_Kopier)))
+        Wartosc = zrodlo->Wartosc;
 }
 
 TWynikPorownania TPoleByte::Porownaj(const TPole* p_Pole, TPorownywaczDanych*) const
@@ -347,8 +341,9 @@ void TPoleSmallint::ZerujDane()
 
 void TPoleSmallint::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
 {
-    TPole::KopiujDane(p_Pole, p_Kopier);
-    KopiujWartosc(*this, p_Pole);
+    // A source of an unrelated class (copying by common ancestor) holds no such value.
+    if (const auto* zrodlo = JakoTyp<TPoleSmallint>(p_Pole, SprawdzKopiowane(p_Pole, p_Kopier)))
+        Wartosc = zrodlo->Wartosc;
 }
 
 TWynikPorownania TPoleSmallint::Porownaj(const TPole* p_Pole, TPorownywaczDanych*) const
@@ -369,8 +364,9 @@ void TPoleWord::ZerujDane()
 
 void TPoleWord::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
 {
-    TPole::KopiujDane(p_Pole, p_Kopier);
-    KopiujWartosc(*this, p_Pole);
+    // A source of an unrelated class (copying by common ancestor) holds no such value.
+    if (const auto* zrodlo = JakoTyp<TPoleWord>(p_Pole, SprawdzKopiowane(p_Pole, p_Kopier)))
+        Wartosc = zrodlo->Wartosc;
 }
 
 TWynikPorownania TPoleWord::Porownaj(const TPole* p_Pole, TPorownywaczDanych*) const
@@ -391,8 +387,9 @@ void TPoleInteger::ZerujDane()
 
 void TPoleInteger::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
 {
-    TPole::KopiujDane(p_Pole, p_Kopier);
-    KopiujWartosc(*this, p_Pole);
+    // A source of an unrelated class (copying by common ancestor) holds no such value.
+    if (const auto* zrodlo = JakoTyp<TPoleInteger>(p_Pole, SprawdzKopiowane(p_Pole, p_Kopier)))
+        Wartosc = zrodlo->Wartosc;
 }
 
 TWynikPorownania TPoleInteger::Porownaj(const TPole* p_Pole, TPorownywaczDanych*) const
@@ -413,8 +410,9 @@ void TPoleCardinal::ZerujDane()
 
 void TPoleCardinal::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
 {
-    TPole::KopiujDane(p_Pole, p_Kopier);
-    KopiujWartosc(*this, p_Pole);
+    // A source of an unrelated class (copying by common ancestor) holds no such value.
+    if (const auto* zrodlo = JakoTyp<TPoleCardinal>(p_Pole, SprawdzKopiowane(p_Pole, p_Kopier)))
+        Wartosc = zrodlo->Wartosc;
 }
 
 TWynikPorownania TPoleCardinal::Porownaj(const TPole* p_Pole, TPorownywaczDanych*) const
@@ -435,8 +433,9 @@ void TPoleInt64::ZerujDane()
 
 void TPoleInt64::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
 {
-    TPole::KopiujDane(p_Pole, p_Kopier);
-    KopiujWartosc(*this, p_Pole);
+    // A source of an unrelated class (copying by common ancestor) holds no such value.
+    if (const auto* zrodlo = JakoTyp<TPoleInt64>(p_Pole, SprawdzKopiowane(p_Pole, p_Kopier)))
+        Wartosc = zrodlo->Wartosc;
 }
 
 TWynikPorownania TPoleInt64::Porownaj(const TPole* p_Pole, TPorownywaczDanych*) const

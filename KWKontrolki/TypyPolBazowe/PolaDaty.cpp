@@ -82,9 +82,8 @@ void TPoleDateTimeBazowe::ZerujDane()
 
 void TPoleDateTimeBazowe::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
 {
-    TPole::KopiujDane(p_Pole, p_Kopier);
     // A source of an unrelated class (copying by common ancestor) holds no date.
-    if (const auto* zrodlo = dynamic_cast<const TPoleDateTimeBazowe*>(p_Pole))
+    if (const auto* zrodlo = JakoTyp<TPoleDateTimeBazowe>(p_Pole, SprawdzKopiowane(p_Pole, p_Kopier)))
         Wartosc = zrodlo->Wartosc;
 }
 

@@ -92,9 +92,8 @@ QString TPoleString::WartWgMaski(const QString& p_Maska, const TFormatSettings* 
 
 void TPoleString::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
 {
-    TPole::KopiujDane(p_Pole, p_Kopier);
     // A source of an unrelated class (copying by common ancestor) holds no text.
-    if (const auto* zrodlo = dynamic_cast<const TPoleString*>(p_Pole))
+    if (const auto* zrodlo = JakoTyp<TPoleString>(p_Pole, SprawdzKopiowane(p_Pole, p_Kopier)))
         Wartosc = zrodlo->Wartosc;
 }
 
@@ -102,8 +101,9 @@ TWynikPorownania TPoleString::Porownaj(const TPole* p_Pole, TPorownywaczDanych* 
 {
     SprawdzPorownywane(p_Pole);
     const QString& inna = static_cast<const TPoleString*>(p_Pole)->Wartosc;
-    // Equal texts are equal under every order (and most compared texts are).
-    if (Wartosc == inna)
+    // Equal texts are equal under every order (and most compared texts are;
+    // a copy shares its text, which answers without reading it).
+    if (Wartosc.size() == inna.size() && (Wartosc.constData() == inna.constData() || Wartosc == inna))
         return 0;
     if (p_Porownywacz == nullptr)
         return TWynikPorownania(PorownajWgCp1250(Wartosc, inna, true));
@@ -176,8 +176,7 @@ QString TPoleRawByteString::WartWgMaski(const QString& p_Maska, const TFormatSet
 
 void TPoleRawByteString::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
 {
-    TPole::KopiujDane(p_Pole, p_Kopier);
-    if (const auto* zrodlo = dynamic_cast<const TPoleRawByteString*>(p_Pole))
+    if (const auto* zrodlo = JakoTyp<TPoleRawByteString>(p_Pole, SprawdzKopiowane(p_Pole, p_Kopier)))
         Wartosc = zrodlo->Wartosc;
 }
 
@@ -232,8 +231,7 @@ QString TPoleWideString::WartWgMaski(const QString& p_Maska, const TFormatSettin
 
 void TPoleWideString::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
 {
-    TPole::KopiujDane(p_Pole, p_Kopier);
-    if (const auto* zrodlo = dynamic_cast<const TPoleWideString*>(p_Pole))
+    if (const auto* zrodlo = JakoTyp<TPoleWideString>(p_Pole, SprawdzKopiowane(p_Pole, p_Kopier)))
         Wartosc = zrodlo->Wartosc;
 }
 

@@ -88,8 +88,7 @@ QString TPoleWskObiektu::WartWgMaski(const QString& p_Maska, const TFormatSettin
 
 void TPoleWskObiektu::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
 {
-    TPole::KopiujDane(p_Pole, p_Kopier);
-    if (const auto* zrodlo = dynamic_cast<const TPoleWskObiektu*>(p_Pole))
+    if (const auto* zrodlo = JakoTyp<TPoleWskObiektu>(p_Pole, SprawdzKopiowane(p_Pole, p_Kopier)))
         Wskaz(zrodlo->Wartosc);
 }
 

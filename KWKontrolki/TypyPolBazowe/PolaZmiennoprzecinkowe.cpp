@@ -76,9 +76,8 @@ QString TPoleDouble::WartWgMaski(const QString& p_Maska, const TFormatSettings* 
 
 void TPoleDouble::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
 {
-    TPole::KopiujDane(p_Pole, p_Kopier);
     // A source of an unrelated class (copying by common ancestor) holds no such value.
-    if (const auto* zrodlo = dynamic_cast<const TPoleDouble*>(p_Pole))
+    if (const auto* zrodlo = JakoTyp<TPoleDouble>(p_Pole, SprawdzKopiowane(p_Pole, p_Kopier)))
         Wartosc = zrodlo->Wartosc;
 }
 
@@ -135,8 +134,7 @@ QString TPoleCurrency::WartWgMaski(const QString& p_Maska, const TFormatSettings
 
 void TPoleCurrency::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
 {
-    TPole::KopiujDane(p_Pole, p_Kopier);
-    if (const auto* zrodlo = dynamic_cast<const TPoleCurrency*>(p_Pole))
+    if (const auto* zrodlo = JakoTyp<TPoleCurrency>(p_Pole, SprawdzKopiowane(p_Pole, p_Kopier)))
         Wartosc = zrodlo->Wartosc;
 }
 

@@ -154,13 +154,20 @@ QString TPole::WartWgMaski(const QString&, const TFormatSettings*) const
 
 void TPole::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
 {
+    // A source of this instance's own type is always allowed.
+    if (p_Pole == nullptr || !TegoSamegoTypu(*p_Pole))
+        SprawdzKopiowaneKlasy(p_Pole, p_Kopier);
+    if (p_Kopier != nullptr)
+        p_Kopier->KopiowanoDane(p_Pole, this);
+}
+
+void TPole::SprawdzKopiowaneKlasy(const TPole* p_Pole, const TKopierDanych* p_Kopier) const
+{
     KWAssert(p_Pole != nullptr, QString::fromUtf8(M::KopiowanieBezDanych).arg(ClassName()));
     const bool dozwolone =
         (p_Kopier != nullptr && p_Kopier->TrybKopiowania == TTrybKopiowaniaDanych::tkdPolaPrzodka) ||
         InheritsFrom(p_Pole->Klasa()) || p_Pole->InheritsFrom(Klasa()) || PrzyjmujeKopieZ(*p_Pole);
     KWAssert(dozwolone, QString::fromUtf8(M::KopiowanieInnegoTypu).arg(ClassName(), p_Pole->ClassName()));
-    if (p_Kopier != nullptr)
-        p_Kopier->KopiowanoDane(p_Pole, this);
 }
 
 void TPole::SprawdzPorownywaneKlasy(const TPole* p_Pole) const
@@ -192,35 +199,56 @@ void TPorownywaczDanych::Porownuje(const TPole* Co, const TPole* ZCzym)
 {
     if (SaPorownywane(Co, ZCzym))
         return;
-    FCo.insert(Co);
-    FZCzym.insert(ZCzym);
+    if (FPary == nullptr)
+        FPary = std::make_unique<TPary>();
+    FPary->Co.insert(Co);
+    FPary->ZCzym.insert(ZCzym);
 }
 
 bool TPorownywaczDanych::SaPorownywane(const TPole* Co, const TPole* ZCzym) const
 {
-    return FCo.contains(Co) || FZCzym.contains(ZCzym);
+    return FPary != nullptr && (FPary->Co.contains(Co) || FPary->ZCzym.contains(ZCzym));
 }
 
 void TPorownywaczDanych::ZerujListy()
 {
-    FCo.clear();
-    FZCzym.clear();
+    FPary.reset();
 }
 
 // --- copier ----------------------------------------------------------------
 
 void TKopierDanych::KopiowanoDane(const TPole* Skad, TPole* Dokad)
 {
-    if (Dokad->JestObiektem())
-        FKopie.emplace(Skad, Dokad);
+    if (Dokad->JestObiektem()) {
+        if (FLiczbaPar < FPierwsze.size())
+            FPierwsze[FLiczbaPar] = {Skad, Dokad};
+        else
+            FDalsze.push_back({Skad, Dokad});
+        ++FLiczbaPar;
+    }
     if (Dokad->TrzymaReferencje())
         FRef.push_back(Dokad);
 }
 
 bool TKopierDanych::JestKopia(const TPole* Skad, TPole*& Dokad) const
 {
-    const auto it = FKopie.find(Skad);
-    if (it == FKopie.end())
+    // A small tree is searched in order; a large one through the index, which
+    // takes in the pairs recorded since it was last asked (the first pair of a
+    // source wins, as it does in the search).
+    if (FLiczbaPar <= 2 * FPierwsze.size()) {
+        for (std::size_t i = 0; i < FLiczbaPar; ++i)
+            if (const TPara& para = Para(i); para.Skad == Skad) {
+                Dokad = para.Dokad;
+                return true;
+            }
+        return false;
+    }
+    for (; FZindeksowanych < FLiczbaPar; ++FZindeksowanych) {
+        const TPara& para = Para(FZindeksowanych);
+        FIndeks.emplace(para.Skad, para.Dokad);
+    }
+    const auto it = FIndeks.find(Skad);
+    if (it == FIndeks.end())
         return false;
     Dokad = it->second;
     return true;
@@ -234,7 +262,10 @@ void TKopierDanych::PrzepnijReferencje()
 
 void TKopierDanych::ZerujListyRef()
 {
-    FKopie.clear();
+    FDalsze.clear();
+    FLiczbaPar = 0;
+    FIndeks.clear();
+    FZindeksowanych = 0;
     FRef.clear();
 }
 

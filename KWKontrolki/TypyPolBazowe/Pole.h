@@ -22,8 +22,10 @@
 #include <QString>
 #include <QUuid>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -167,9 +169,22 @@ protected:
     // "Błąd porównania w %s.%s:\r..." when p_Pole is null or of another class.
     void SprawdzPorownywane(const TPole* p_Pole) const
     {
-        // Fields of one class are what is compared nearly always.
-        if (p_Pole == nullptr || &p_Pole->Klasa() != &Klasa())
+        // Fields of one class are what is compared nearly always: the same C++
+        // type answers without asking either metaclass.
+        if (p_Pole == nullptr || (!TegoSamegoTypu(*p_Pole) && &p_Pole->Klasa() != &Klasa()))
             SprawdzPorownywaneKlasy(p_Pole);
+    }
+    // What TPole::KopiujDane does, for the typed fields: the class check and
+    // the copier's record. Answers whether p_Pole is of this field's own C++
+    // type, which the caller may then take it for without a dynamic_cast.
+    bool SprawdzKopiowane(const TPole* p_Pole, TKopierDanych* p_Kopier);
+    // p_Pole is of exactly this instance's C++ type (and so of its class).
+    bool TegoSamegoTypu(const TPole& p_Pole) const noexcept { return typeid(p_Pole) == typeid(*this); }
+    // The source of a copy as T when it is one (null when it is of an
+    // unrelated class, as in a copy by common ancestor).
+    template <class T> static const T* JakoTyp(const TPole* p_Zrodlo, bool p_TegoSamegoTypu)
+    {
+        return p_TegoSamegoTypu ? static_cast<const T*>(p_Zrodlo) : dynamic_cast<const T*>(p_Zrodlo);
     }
 
     // Fields that point at objects (pointer fields, pointer lists) answer true:
@@ -189,6 +204,7 @@ protected:
 
 private:
     void SprawdzPorownywaneKlasy(const TPole* p_Pole) const;
+    void SprawdzKopiowaneKlasy(const TPole* p_Pole, const TKopierDanych* p_Kopier) const;
     template <class> friend class TKlasaImpl;
 };
 
@@ -241,8 +257,14 @@ public:
     void ZerujListy();
 
 private:
-    std::unordered_set<const TPole*> FCo;
-    std::unordered_set<const TPole*> FZCzym;
+    // Made by the first Porownuje: a comparison that meets no pointer field
+    // registers nothing, and then has no sets to make or free.
+    struct TPary
+    {
+        std::unordered_set<const TPole*> Co;
+        std::unordered_set<const TPole*> ZCzym;
+    };
+    std::unique_ptr<TPary> FPary;
 };
 
 // The copier: the state of one deep copy. It pairs every copied object with
@@ -263,8 +285,46 @@ public:
     void ZerujListyRef();
 
 private:
-    std::unordered_map<const TPole*, TPole*> FKopie;
+    friend class TPole;
+    // A plain field (never an object) was copied: only a reference is kept.
+    void KopiowanoPole(TPole* Dokad)
+    {
+        if (Dokad->TrzymaReferencje())
+            FRef.push_back(Dokad);
+    }
+
+    struct TPara
+    {
+        const TPole* Skad;
+        TPole* Dokad;
+    };
+    const TPara& Para(std::size_t p_Nr) const
+    {
+        return p_Nr < FPierwsze.size() ? FPierwsze[p_Nr] : FDalsze[p_Nr - FPierwsze.size()];
+    }
+
+    // The pairs in the order recorded: the first few need no heap block (a
+    // copy of one object records only itself). They are looked up only by
+    // JestKopia, that is when a reference is re-pointed, so the index by
+    // source is built then, not while copying.
+    std::array<TPara, 4> FPierwsze;
+    std::vector<TPara> FDalsze;
+    std::size_t FLiczbaPar = 0;
+    mutable std::unordered_map<const TPole*, TPole*> FIndeks;
+    mutable std::size_t FZindeksowanych = 0;
     std::vector<TPole*> FRef;
 };
+
+inline bool TPole::SprawdzKopiowane(const TPole* p_Pole, TKopierDanych* p_Kopier)
+{
+    const bool tenSamTyp = p_Pole != nullptr && TegoSamegoTypu(*p_Pole);
+    if (!tenSamTyp)
+        SprawdzKopiowaneKlasy(p_Pole, p_Kopier);
+    if (p_Kopier != nullptr) {
+        // A typed field is never an object.
+        p_Kopier->KopiowanoPole(this);
+    }
+    return tenSamTyp;
+}
 
 } // namespace kw

@@ -57,8 +57,7 @@ QString TPoleBoolean::WartWgMaski(const QString& p_Maska, const TFormatSettings*
 
 void TPoleBoolean::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier)
 {
-    TPole::KopiujDane(p_Pole, p_Kopier);
-    if (const auto* zrodlo = dynamic_cast<const TPoleBoolean*>(p_Pole))
+    if (const auto* zrodlo = JakoTyp<TPoleBoolean>(p_Pole, SprawdzKopiowane(p_Pole, p_Kopier)))
         Wartosc = zrodlo->Wartosc != 0 ? 1 : 0;
 }
 

@@ -97,8 +97,9 @@ public:
     }
 
 private:
-    // Takes the shared free blocks of the class, or carves a new slab.
-    void Uzupelnij(std::size_t p_Klasa)
+    // Takes the shared free blocks of the class, or carves a new slab. Kept
+    // out of line, so taking a block stays a few instructions.
+    [[gnu::noinline]] void Uzupelnij(std::size_t p_Klasa)
     {
         TWspolne& wspolne = Wspolne();
         std::lock_guard blokada(wspolne.Blokada);
@@ -107,7 +108,8 @@ private:
             return;
         }
         const std::size_t rozmiar = (p_Klasa + 1) * Krok;
-        auto plaster = std::make_unique<std::byte[]>(RozmiarPlastra);
+        // Not zeroed: every block is written before it is used.
+        auto plaster = std::make_unique_for_overwrite<std::byte[]>(RozmiarPlastra);
         std::byte* poczatek = plaster.get();
         wspolne.Plastry.push_back(std::move(plaster));
         TWolny* lista = nullptr;

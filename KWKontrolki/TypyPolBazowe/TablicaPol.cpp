@@ -103,12 +103,15 @@ std::vector<TOpisPola> OpiszDeklaracje(const TKlasaPola& p_Klasa)
 
 const TTablicaPol& TKlasaTObiekt::TablicaPol() const
 {
+    if (const TTablicaPol* opisana = FOpisana.load(std::memory_order_acquire))
+        return *opisana;
     std::call_once(FOpisano, [this] {
         auto tablica = std::make_unique<TTablicaPol>();
         tablica->Pola = OpiszDeklaracje(*this);
         for (std::size_t n = 0; n < tablica->Pola.size(); ++n)
             tablica->Numery.insert(tablica->Pola[n].Nazwa.toUpper(), std::int16_t(n));
         FTablica = std::move(tablica);
+        FOpisana.store(FTablica.get(), std::memory_order_release);
     });
     return *FTablica;
 }

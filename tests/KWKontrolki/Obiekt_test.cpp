@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace kw {
 namespace {
@@ -318,6 +319,38 @@ TEST(Obiekt, CopyRepointsReferencesInsideTheCopiedTree)
     EXPECT_FALSE(zrodlo->Podobiekt().MaRefOd(k.Pola(TTestowy::pOdnosnik)));
     EXPECT_EQ(k.Wskaznik(), zewnetrzny.get()) << "outside the tree: kept";
     EXPECT_EQ(zrodlo->Porownaj(kopia.get(), nullptr), 0);
+}
+
+TEST(Obiekt, CopierFindsTheFirstCopyOfEverySourceInTreesOfAnySize)
+{
+    // Small trees are searched in order, large ones through an index built when
+    // first asked; lookups between records must see every pair so far.
+    std::vector<KWPtr<TPodobiekt>> zrodla, kopie, drugie;
+    for (int i = 0; i < 40; ++i) {
+        zrodla.push_back(Utworz<TPodobiekt>());
+        kopie.push_back(Utworz<TPodobiekt>());
+        drugie.push_back(Utworz<TPodobiekt>());
+    }
+    auto pole = Utworz<TPoleInteger>();
+    auto zrodloPola = Utworz<TPoleInteger>();
+    TKopierDanych kopier;
+    TPole* znaleziona = nullptr;
+    for (std::size_t i = 0; i < zrodla.size(); ++i) {
+        kopier.KopiowanoDane(zrodla[i].get(), kopie[i].get());
+        kopier.KopiowanoDane(zrodla[i].get(), drugie[i].get());
+        kopier.KopiowanoDane(zrodloPola.get(), pole.get());
+        for (std::size_t j = 0; j <= i; j += 7) {
+            ASSERT_TRUE(kopier.JestKopia(zrodla[j].get(), znaleziona)) << i << " " << j;
+            EXPECT_EQ(znaleziona, kopie[j].get()) << "the first recorded copy wins";
+        }
+        EXPECT_FALSE(kopier.JestKopia(zrodloPola.get(), znaleziona)) << "a plain field is no pair";
+        EXPECT_FALSE(kopier.JestKopia(kopie[i].get(), znaleziona));
+    }
+    kopier.ZerujListyRef();
+    EXPECT_FALSE(kopier.JestKopia(zrodla[0].get(), znaleziona));
+    kopier.KopiowanoDane(zrodla[3].get(), drugie[3].get());
+    ASSERT_TRUE(kopier.JestKopia(zrodla[3].get(), znaleziona));
+    EXPECT_EQ(znaleziona, drugie[3].get());
 }
 
 TEST(Obiekt, CopyAcrossClasses)
