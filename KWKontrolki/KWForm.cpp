@@ -343,8 +343,9 @@ void TKWForm::Aktywacja(bool p_Aktywne)
     }
     if (OnEveryActivate)
         OnEveryActivate();
-    if (FOknoNiemodalne && FZarejestrowanoOknoNiemodalne)
-        TObslugaOkienNiemodalnych::OznaczOkno(this);
+    // Also a window the application registered itself; one without an entry
+    // is left alone by the registry.
+    TObslugaOkienNiemodalnych::OznaczOkno(this);
 }
 
 void TKWForm::keyPressEvent(QKeyEvent* p_Zdarzenie)
