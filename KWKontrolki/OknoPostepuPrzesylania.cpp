@@ -4,7 +4,6 @@
 #include "KWKontrolki/KWNaglowek.h"
 #include "KWKontrolki/KWUnicodeCtrls.h"
 #include "platforma/FormatFloat.h"
-#include "platforma/TekstWyjatku.h"
 #include "platforma/Vcl/Czcionka.h"
 #include "platforma/Vcl/Geometria.h"
 #include "platforma/Vcl/Kolory.h"
@@ -307,9 +306,9 @@ void TfrmPostepPrzesylania::Wykonaj()
             FWynikPobierania =
                 WyslijPlikDoSieci(FAdresPliku, FGdzieZapisac, Postep, FObslugaKompresji, FLogin, FHaslo);
     } catch (const Exception& Blad) {
+        // Only the library's own family becomes the result; other errors
+        // pass on to the caller once the window is cleaned up.
         FWynikPobierania = Blad.Message();
-    } catch (const std::exception& Blad) {
-        FWynikPobierania = TekstWyjatku(Blad);
     }
     Timer->stop();
     hide();

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace kw {
 namespace {
 
@@ -371,6 +373,24 @@ TEST_F(TOknoPostepu, TrybCichyBezOkna)
     EXPECT_TRUE(CzyPokazywacPostep());
     EXPECT_FALSE(FObs.InneWylaczone);
     EXPECT_EQ(Strumien.Bytes(), "abc");
+}
+
+// A caller's stream that fails outside the library's exception family.
+class TStrumienZBledem : public TMemoryStream
+{
+public:
+    qint64 Position() const override { throw std::runtime_error("strumień niedostępny"); }
+};
+
+TEST_F(TOknoPostepu, BladSpozaRodzinyWyjatkowPrzechodziDalejPoSprzataniu)
+{
+    SerwerHttps Serwer;
+    Serwer.Ustaw("/a", Tresc("abc"));
+    TStrumienZBledem Strumien;
+    EXPECT_THROW(PobierzDoStrumienia(Serwer.Adres("/a"), Strumien, {}, {}, {}, true, 0), std::runtime_error);
+    EXPECT_TRUE(FInne.isEnabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(OknoPostepu(), nullptr);
 }
 
 } // namespace
