@@ -96,6 +96,8 @@ TEST(OknoPostepuPrzesylania, TekstyZRekorduStatusu)
 {
     TfrmPostepPrzesylania Okno;
     EXPECT_EQ(Okno.windowTitle(), "Przesyłanie pliku");
+    // The download heading fits the designed width.
+    EXPECT_EQ(Okno.width(), 360);
     EXPECT_EQ(Tekst(&Okno, "Label1"), "Przesyłanie pliku:");
     EXPECT_EQ(Tekst(&Okno, "labOnWork"), "?");
     auto* Pasek = Okno.findChild<QProgressBar*>(QStringLiteral("gaPasek"));
