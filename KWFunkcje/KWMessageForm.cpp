@@ -1,6 +1,7 @@
 #include "KWFunkcje/KWMessageForm.h"
 
 #include "KWFunkcje/KWStrazKlawiatury.h"
+#include "KWKontrolki/KWForm.h"
 #include "platforma/KWStringList.h"
 
 #include <QApplication>
@@ -64,6 +65,8 @@ TKWMessageForm::TKWMessageForm(const QString& p_Tresc, TMsgDlgType p_Typ, TMsgDl
     : QDialog(p_Rodzic)
 {
     setWindowTitle(Tytul(p_Typ));
+    // The platform's message box: a dialog border with a close button only.
+    setWindowFlags(FlagiRamki(TFormBorderStyle::bsDialog, TBorderIcon::biSystemMenu));
     setModal(true);
 
     FTresc = new QLabel(this);

@@ -49,9 +49,31 @@ TKWForm::TKWForm(QWidget* p_Owner, TObiektBazowy* p_ObiektBazowy) : TKWFormBazow
     Inicjuj();
 }
 
+Qt::WindowFlags FlagiRamki(TFormBorderStyle p_Styl, TBorderIcons p_Ikony, bool p_NaWierzchu)
+{
+    Qt::WindowFlags flagi = Qt::Dialog;
+    if (p_NaWierzchu)
+        flagi |= Qt::WindowStaysOnTopHint;
+    if (p_Styl == TFormBorderStyle::bsNone)
+        return flagi | Qt::FramelessWindowHint;
+    // Customized, so the platform adds no buttons of its own.
+    flagi |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (!p_Ikony.testFlag(TBorderIcon::biSystemMenu))
+        return flagi;
+    flagi |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (p_Styl == TFormBorderStyle::bsSingle || p_Styl == TFormBorderStyle::bsSizeable) {
+        if (p_Ikony.testFlag(TBorderIcon::biMinimize))
+            flagi |= Qt::WindowMinimizeButtonHint;
+        if (p_Ikony.testFlag(TBorderIcon::biMaximize))
+            flagi |= Qt::WindowMaximizeButtonHint;
+    }
+    return flagi;
+}
+
 void TKWForm::Inicjuj()
 {
     FKWFormOptions = TKWFormOption::kwfAutoConfig;
+    ZastosujStylRamki();
     TKlawiszeDialogu::Zainstaluj(this);
     ZainstalujPodgladKlawiszy();
 }
@@ -133,6 +155,54 @@ bool TKWForm::Sizeable() const
     return FBorderStyle == TFormBorderStyle::bsSizeable || FBorderStyle == TFormBorderStyle::bsSizeToolWin;
 }
 
+void TKWForm::UstawBorderStyle(TFormBorderStyle p_Styl)
+{
+    FBorderStyle = p_Styl;
+    ZastosujStylRamki();
+}
+
+void TKWForm::UstawBorderIcons(TBorderIcons p_Ikony)
+{
+    FBorderIcons = p_Ikony;
+    ZastosujStylRamki();
+}
+
+void TKWForm::UstawNaWierzchu(bool p_Wartosc)
+{
+    FNaWierzchu = p_Wartosc;
+    ZastosujStylRamki();
+}
+
+void TKWForm::ZastosujStylRamki()
+{
+    const Qt::WindowFlags flagi = FlagiRamki(FBorderStyle, FBorderIcons, FNaWierzchu);
+    if (windowFlags() == flagi)
+        return;
+    // New flags hide a shown window.
+    const bool widoczne = isVisible();
+    setWindowFlags(flagi);
+    if (widoczne)
+        show();
+}
+
+void TKWForm::ZablokujRozmiar()
+{
+    if (Sizeable() || FOgraniczeniaPrzedBlokada)
+        return;
+    FOgraniczeniaPrzedBlokada.emplace(minimumSize(), maximumSize());
+    setFixedSize(size());
+}
+
+void TKWForm::OdblokujRozmiar()
+{
+    if (!FOgraniczeniaPrzedBlokada)
+        return;
+    const auto [najmniejszy, najwiekszy] = *FOgraniczeniaPrzedBlokada;
+    FOgraniczeniaPrzedBlokada.reset();
+    setMinimumSize(najmniejszy);
+    setMaximumSize(najwiekszy);
+}
+
 void TKWForm::UstawShowOnTaskbar(bool p_Wartosc)
 {
     if (FShowOnTaskbar == p_Wartosc)
@@ -184,7 +254,11 @@ void TKWForm::setVisible(bool p_Widoczny)
     } else if (!p_Widoczny && isVisible()) {
         FTrwaZamykanie = false;
     }
+    if (p_Widoczny)
+        ZablokujRozmiar();
     TKWFormBazowe::setVisible(p_Widoczny);
+    if (!p_Widoczny)
+        OdblokujRozmiar();
     if (p_Widoczny && isVisible())
         NaWierzch(this);
     else if (!p_Widoczny)

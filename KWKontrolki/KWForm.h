@@ -35,6 +35,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace kw {
@@ -118,10 +120,15 @@ public:
     // Designed by default, so remembered offsets take effect.
     TPosition Position() const { return FPosition; }
     void UstawPosition(TPosition p_Position) { FPosition = p_Position; }
+    // The border and its icons reach the window manager: the title bar's
+    // buttons, and a frame that resizes only when Sizeable.
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
-    void UstawBorderStyle(TFormBorderStyle p_Styl) { FBorderStyle = p_Styl; }
+    void UstawBorderStyle(TFormBorderStyle p_Styl);
     TBorderIcons BorderIcons() const { return FBorderIcons; }
-    void UstawBorderIcons(TBorderIcons p_Ikony) { FBorderIcons = p_Ikony; }
+    void UstawBorderIcons(TBorderIcons p_Ikony);
+    // fsStayOnTop of the class library's form style.
+    bool NaWierzchu() const { return FNaWierzchu; }
+    void UstawNaWierzchu(bool p_Wartosc);
     bool Sizeable() const;
     // Maximized covers the limited maximize (the window fills its work window).
     TWindowState WindowState() const;
@@ -302,6 +309,10 @@ private:
     void Aktywacja(bool p_Aktywne);
     void Wyrejestruj();
     void ZastosujFlagiOkna();
+    void ZastosujStylRamki();
+    // A frame that does not resize keeps its size while shown.
+    void ZablokujRozmiar();
+    void OdblokujRozmiar();
 
     // Host services.
     // References to the registry's interfaces this window handed out.
@@ -331,6 +342,9 @@ private:
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
     TBorderIcons FBorderIcons =
         TBorderIcons(TBorderIcon::biSystemMenu) | TBorderIcon::biMinimize | TBorderIcon::biMaximize;
+    bool FNaWierzchu = false;
+    // The size limits the form had before its size was locked.
+    std::optional<std::pair<QSize, QSize>> FOgraniczeniaPrzedBlokada;
     bool FShowOnTaskbar = false;
     bool FRodzicOknaPulpit = false;
     bool FDoubleBuffered = false;
@@ -342,6 +356,11 @@ private:
     QPointer<TKWNaglowek> FNaglowek;
     QPointer<QWidget> FOwner;
 };
+
+// The window flags of a border style and its icons, as a window manager
+// shows them: a title with the system menu's close button, minimize and
+// maximize only on a single or sizeable border; no frame with bsNone.
+Qt::WindowFlags FlagiRamki(TFormBorderStyle p_Styl, TBorderIcons p_Ikony, bool p_NaWierzchu = false);
 
 // Unit start-up and shutdown (kw::Inicjuj / kw::Finalizuj): the diagnostics
 // switch and its log file are read, the idle driver of UpdateActions is

@@ -182,7 +182,6 @@ void TOknoKalendarza::UtworzKontrolki()
     setWindowTitle(QStringLiteral("Kalendarz"));
     UstawBorderStyle(TFormBorderStyle::bsDialog);
     UstawBorderIcons({});
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(213, 182);
     UstawCzcionke(this, CzcionkaVcl(QStringLiteral("Tahoma"), -11, clWindowText, 0));
 

@@ -121,8 +121,6 @@ void TfrmEdycjaGodzMin::UtworzKontrolki()
     setWindowTitle(QStringLiteral("Edycja godziny"));
     UstawBorderStyle(TFormBorderStyle::bsSizeable);
     UstawBorderIcons(TBorderIcons(TBorderIcon::biSystemMenu) | TBorderIcon::biMaximize);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     UstawCzcionke(this, CzcionkaVcl(QStringLiteral("Arial"), -14, clWindowText, 0));
 
     auto* naglowek = new TKWNaglowek(this);

@@ -174,7 +174,7 @@ void TfrmPostepPrzesylania::UtworzKontrolki()
     UstawBorderIcons(TBorderIcons());
     UstawPosition(TPosition::poScreenCenter);
     UstawKeyPreview(true);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    UstawNaWierzchu(true);
     UstawCzcionke(this, CzcionkaTahoma8());
     // Qt sizes the client area: these are the designed frame limits less the frame.
     setMinimumSize(SzerokoscProjektu, WysokoscProjektu);

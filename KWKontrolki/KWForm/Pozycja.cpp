@@ -135,7 +135,12 @@ void TKWForm::UstawBounds(const QRect& p_Prostokat)
     static const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     if (!wayland)
         move(p_Prostokat.topLeft());
-    resize(std::max(0, klient.width()), std::max(0, klient.height()));
+    const QSize rozmiar(std::max(0, klient.width()), std::max(0, klient.height()));
+    // A locked size moves with the bounds the program sets.
+    if (FOgraniczeniaPrzedBlokada)
+        setFixedSize(rozmiar);
+    else
+        resize(rozmiar);
 }
 
 // --- the work window -----------------------------------------------------------------

@@ -418,6 +418,69 @@ TEST_F(KWFormTest, PodwojneKlikniecieNaglowkaMaksymalizujeNaEkran)
     EXPECT_FALSE(okno->LimitedMax());
 }
 
+// --- border ------------------------------------------------------------------------------
+
+TEST(KWFormRamka, StylIIkonyDajaPrzyciskiMenedzeraOkien)
+{
+    using S = TFormBorderStyle;
+    const TBorderIcons wszystkie =
+        TBorderIcons(TBorderIcon::biSystemMenu) | TBorderIcon::biMinimize | TBorderIcon::biMaximize;
+    const struct
+    {
+        const char* Nazwa;
+        TFormBorderStyle Styl;
+        TBorderIcons Ikony;
+        bool Zamknij, Minimalizuj, Maksymalizuj, BezRamki;
+    } przypadki[] = {
+        {"sizeable, all icons", S::bsSizeable, wszystkie, true, true, true, false},
+        {"single, all icons", S::bsSingle, wszystkie, true, true, true, false},
+        {"dialog ignores minimize and maximize", S::bsDialog, wszystkie, true, false, false, false},
+        {"tool window has close only", S::bsSizeToolWin, wszystkie, true, false, false, false},
+        {"no system menu: no buttons", S::bsSizeable, TBorderIcon::biMaximize, false, false, false, false},
+        {"dialog without icons", S::bsDialog, {}, false, false, false, false},
+        {"no border", S::bsNone, wszystkie, false, false, false, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Nazwa);
+        const Qt::WindowFlags flagi = FlagiRamki(p.Styl, p.Ikony);
+        EXPECT_EQ(flagi.testFlag(Qt::WindowCloseButtonHint), p.Zamknij);
+        EXPECT_EQ(flagi.testFlag(Qt::WindowMinimizeButtonHint), p.Minimalizuj);
+        EXPECT_EQ(flagi.testFlag(Qt::WindowMaximizeButtonHint), p.Maksymalizuj);
+        EXPECT_EQ(flagi.testFlag(Qt::FramelessWindowHint), p.BezRamki);
+        EXPECT_EQ(flagi.testFlag(Qt::WindowTitleHint), !p.BezRamki);
+        EXPECT_FALSE(flagi.testFlag(Qt::WindowStaysOnTopHint));
+    }
+    EXPECT_TRUE(FlagiRamki(S::bsDialog, {}, true).testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(KWFormTest, RamkaDochodziDoOknaARozmiarStalyNieSieZmienia)
+{
+    auto* okno = Nowe(QStringLiteral("frmDialog"), QSize(300, 200));
+    okno->UstawBorderStyle(TFormBorderStyle::bsDialog);
+    okno->UstawBorderIcons(TBorderIcon::biSystemMenu);
+    EXPECT_EQ(okno->windowFlags(), FlagiRamki(TFormBorderStyle::bsDialog, TBorderIcon::biSystemMenu));
+    okno->setMinimumSize(100, 100);
+    Pokaz(okno);
+    // A dialog border does not resize: the size is held while it is shown.
+    EXPECT_EQ(okno->minimumSize(), QSize(300, 200));
+    EXPECT_EQ(okno->maximumSize(), QSize(300, 200));
+    okno->UstawBounds(QRect(50, 60, 320, 210));
+    EXPECT_EQ(okno->frameGeometry(), QRect(50, 60, 320, 210));
+    EXPECT_EQ(okno->maximumSize(), QSize(320, 210));
+    okno->hide();
+    EXPECT_EQ(okno->minimumSize(), QSize(100, 100));
+    EXPECT_EQ(okno->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+
+    // A change while shown keeps the window shown.
+    auto* drugie = Nowe(QStringLiteral("frmZmienne"));
+    Pokaz(drugie);
+    EXPECT_TRUE(drugie->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_NE(drugie->minimumSize(), drugie->maximumSize());
+    drugie->UstawNaWierzchu(true);
+    EXPECT_TRUE(drugie->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(drugie->isVisible());
+}
+
 // --- keyboard -------------------------------------------------------------------------------
 
 struct TOknoZPrzyciskami

@@ -159,6 +159,10 @@ TEST(OknoPostepuPrzesylania, TekstyZRekorduStatusu)
 
     // "Przerwij", Esc and a close from the window manager only raise the flag.
     Okno.show();
+    // A dialog border without buttons: the frame does not resize.
+    EXPECT_FALSE(Okno.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(Okno.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(Okno.minimumSize(), Okno.maximumSize());
     Okno.findChild<QPushButton*>(QStringLiteral("butPrzerwij"))->click();
     Okno.PostepPrzesylania(Dane, Przerwij);
     EXPECT_FALSE(Przerwij) << "a new item starts unaborted";
