@@ -85,6 +85,20 @@ enum class TBorderIcon : std::uint8_t
 };
 Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
 
+// The class library's Constraints: limits of the window with its frame, in
+// pixels; 0 is no limit.
+struct TSizeConstraints
+{
+    int MinWidth = 0;
+    int MinHeight = 0;
+    int MaxWidth = 0;
+    int MaxHeight = 0;
+};
+
+// The client area's minimum and maximum for window limits and the frame
+// around the client area.
+std::pair<QSize, QSize> OgraniczeniaKlienta(const TSizeConstraints& p_Ograniczenia, const QMargins& p_Ramka);
+
 enum class TCloseAction : std::uint8_t
 {
     caNone,
@@ -151,6 +165,13 @@ public:
     // Setting a non-zero result in the modal loop ends it (through done()).
     int ModalResult() const { return FModalResult; }
     void UstawModalResult(int p_Wynik);
+
+    // Limits of the window, frame included; they follow the frame the
+    // window manager gives.
+    const TSizeConstraints& Constraints() const { return FConstraints; }
+    void UstawConstraints(const TSizeConstraints& p_Ograniczenia);
+    // The client area's minimum that the constraints give with the current frame.
+    QSize MinimalnyRozmiarKlienta() const;
 
     // Frame rectangle (the class library's bounds).
     QRect BoundsRect() const;
@@ -263,6 +284,9 @@ public:
 
 protected:
     virtual void PoZmianieStanuOkna();
+    // After the constraints reached the client area (they were set, or the
+    // frame changed): for forms that size themselves.
+    virtual void PoZmianieOgraniczen() {}
     virtual QString DajKluczPozycji() const;
     // The restore rectangle when not normal, else the bounds.
     virtual QRect DajNormalnePolozenie() const;
@@ -313,6 +337,7 @@ private:
     // A frame that does not resize keeps its size while shown.
     void ZablokujRozmiar();
     void OdblokujRozmiar();
+    void ZastosujConstraints();
 
     // Host services.
     // References to the registry's interfaces this window handed out.
@@ -343,6 +368,9 @@ private:
     TBorderIcons FBorderIcons =
         TBorderIcons(TBorderIcon::biSystemMenu) | TBorderIcon::biMinimize | TBorderIcon::biMaximize;
     bool FNaWierzchu = false;
+    TSizeConstraints FConstraints;
+    // The frame the constraints were last applied with.
+    std::optional<QMargins> FRamkaOgraniczen;
     // The size limits the form had before its size was locked.
     std::optional<std::pair<QSize, QSize>> FOgraniczeniaPrzedBlokada;
     bool FShowOnTaskbar = false;
