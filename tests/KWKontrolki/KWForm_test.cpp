@@ -418,6 +418,40 @@ TEST_F(KWFormTest, PodwojneKlikniecieNaglowkaMaksymalizujeNaEkran)
     EXPECT_FALSE(okno->LimitedMax());
 }
 
+TEST_F(KWFormTest, OknoZmaksymalizowaneWOknieRoboczymStoiINaPodwojneKlikniecieWraca)
+{
+    // A work window that covers the screen: maximized into it, the form is
+    // not limited-maximized, yet it is maximized.
+    OknoRobocze(QRect(0, 0, 1280, 1024));
+    auto* okno = Nowe(QStringLiteral("frmMax"));
+    auto* naglowek = new TKWNaglowek(okno);
+    naglowek->setObjectName(QStringLiteral("Naglowek"));
+    Pokaz(okno);
+    const QRect normalne = okno->frameGeometry();
+    okno->UstawWindowState(TWindowState::wsMaximized);
+    ASSERT_EQ(okno->frameGeometry(), QRect(0, 0, 1280, 1024));
+    ASSERT_FALSE(okno->CzyOgraniczonaMaksymalizacja());
+    naglowek->resize(okno->width(), naglowek->height());
+
+    QTest::mousePress(naglowek, Qt::LeftButton, {}, QPoint(300, 20));
+    QTest::mouseMove(naglowek, QPoint(340, 45));
+    QTest::mouseRelease(naglowek, Qt::LeftButton, {}, QPoint(340, 45));
+    EXPECT_EQ(okno->frameGeometry(), QRect(0, 0, 1280, 1024)) << "a maximized window is not dragged";
+    okno->close();
+    EXPECT_EQ(MagazynPozycji::Daj(QStringLiteral("frmMax")).section(QLatin1Char('|'), 0, 2),
+              QStringLiteral("State=2|OffsetX=%1|OffsetY=%2")
+                  .arg(normalne.left() - (1280 - normalne.width()) / 2)
+                  .arg(normalne.top() - (1024 - normalne.height()) / 2));
+
+    Pokaz(okno);
+    ASSERT_EQ(okno->WindowState(), TWindowState::wsMaximized);
+    naglowek->resize(okno->width(), naglowek->height());
+    // Also in the corner, without Ctrl+Shift.
+    QTest::mouseDClick(naglowek, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(okno->WindowState(), TWindowState::wsNormal);
+    EXPECT_EQ(okno->frameGeometry(), normalne);
+}
+
 // --- border ------------------------------------------------------------------------------
 
 TEST(KWFormRamka, StylIIkonyDajaPrzyciskiMenedzeraOkien)

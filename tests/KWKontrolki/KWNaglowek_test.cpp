@@ -608,6 +608,15 @@ TEST_F(KWNaglowek, PodwojneKlikniecieMaksymalizujeIPrzywraca)
     KW_CZEKAJ_AZ(!o.Okno->isMaximized());
     KW_CZEKAJ_NA_ROWNE(o.Okno->geometry(), normalne);
 
+    // The top-left corner is the caption's too, unless Ctrl+Shift is held.
+    QTest::mouseDClick(o.Naglowek, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, QPoint(3, 3));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(o.Okno->isMaximized());
+    QTest::mouseDClick(o.Naglowek, Qt::LeftButton, {}, QPoint(3, 3));
+    KW_CZEKAJ_AZ(o.Okno->isMaximized());
+    QTest::mouseDClick(o.Naglowek, Qt::LeftButton, {}, QPoint(3, 3));
+    KW_CZEKAJ_AZ(!o.Okno->isMaximized());
+
     // A window of fixed size does not maximize.
     o.Okno->setFixedSize(o.Okno->size());
     QTest::mouseDClick(o.Naglowek, Qt::LeftButton, {}, QPoint(250, 20));
