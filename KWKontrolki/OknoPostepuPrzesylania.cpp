@@ -13,10 +13,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDrag>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +32,8 @@ namespace {
 // keep their distance from those edges.
 constexpr int SzerokoscProjektu = 360;
 constexpr int WysokoscProjektu = 225;
+// How long a shown window waits for the window system to put it on the screen.
+constexpr qint64 LimitOdslonieciaMs = 1000;
 
 bool GTrwaPrzesylanie = false;
 
@@ -374,6 +379,30 @@ void TfrmPostepPrzesylania::TimerTimer()
     Timer->stop();
     show();
     UstawKursorEkranu(crArrow);
+    PomalujPoPokazaniu();
+}
+
+void TfrmPostepPrzesylania::PomalujPoPokazaniu()
+{
+    // Shown inside the callback's event processing, the window would get its
+    // first paint only at the next callback, a second later; it waits here
+    // (with events running) until the window system has it on the screen.
+    QElapsedTimer Zegar;
+    Zegar.start();
+    const auto Odsloniete = [this] { return windowHandle() != nullptr && windowHandle()->isExposed(); };
+    QEventLoop Petla;
+    QTimer Sprawdzanie;
+    Sprawdzanie.setInterval(5);
+    connect(&Sprawdzanie, &QTimer::timeout, &Petla, [&] {
+        if (!isVisible() || Odsloniete() || Zegar.elapsed() >= LimitOdslonieciaMs)
+            Petla.quit();
+    });
+    if (isVisible() && !Odsloniete()) {
+        Sprawdzanie.start();
+        Petla.exec();
+    }
+    if (isVisible())
+        repaint();
 }
 
 bool TfrmPostepPrzesylania::eventFilter(QObject* p_Obiekt, QEvent* p_Zdarzenie)

@@ -6,6 +6,7 @@
 #include "KWKontrolki/KWNaglowek.h"
 #include "KWKontrolki/OknoPostepuPrzesylania.h"
 #include "platforma/FormatSettings.h"
+#include "platforma/Vcl/KursorEkranu.h"
 #include "tests/KWFunkcje/PrzesylaczPlikuTestowe.h"
 #include "tests/wspolne/Czekanie.h"
 
@@ -18,6 +19,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,35 @@ TEST(OknoPostepuPrzesylania, TekstyZRekorduStatusu)
     Dane.StatusPrzesylacza = TStatusPrzesylacza::swKoniecSukces;
     Okno.PostepPrzesylania(Dane, Przerwij);
     EXPECT_FALSE(Okno.isVisible());
+}
+
+TEST(OknoPostepuPrzesylania, OknoJestMalowaneGdySiePokazuje)
+{
+    TfrmPostepPrzesylania Okno;
+    struct TLicznikMalowania : QObject
+    {
+        int Malowania = 0;
+        bool eventFilter(QObject*, QEvent* p_Zdarzenie) override
+        {
+            if (p_Zdarzenie->type() == QEvent::Paint)
+                ++Malowania;
+            return false;
+        }
+    } Licznik;
+    Okno.installEventFilter(&Licznik);
+    TDaneStatusu Dane;
+    Dane.Cel = QStringLiteral("plik.txt");
+    bool Przerwij = false;
+    Okno.PostepPrzesylania(Dane, Przerwij);
+    // The timer fires inside a callback's event processing; the next one is
+    // a second away, so the window is on the screen and painted at once.
+    const TCursor Kursor = KursorEkranu();
+    Okno.TimerTimer();
+    UstawKursorEkranu(Kursor);
+    ASSERT_TRUE(Okno.isVisible());
+    ASSERT_NE(Okno.windowHandle(), nullptr);
+    EXPECT_TRUE(Okno.windowHandle()->isExposed());
+    EXPECT_GT(Licznik.Malowania, 0);
 }
 
 // What the test saw while the transfer ran, sampled from inside the
