@@ -323,6 +323,15 @@ void TOknoPodpowiedzi::UstawPrzyOknieModalnym()
     move(miejsce.topLeft());
 }
 
+bool TOknoPodpowiedzi::event(QEvent* p_Zdarzenie)
+{
+    const bool wynik = TBazaOknaPodpowiedzi::event(p_Zdarzenie);
+    // A modal window opened: Qt has just blocked this one.
+    if (p_Zdarzenie->type() == QEvent::WindowBlocked)
+        ChronWywolanie([this] { UstawPrzyOknieModalnym(); });
+    return wynik;
+}
+
 void TOknoPodpowiedzi::PokazNiemodalnie()
 {
     UstawKolejnosc(QGuiApplication::applicationState() == Qt::ApplicationActive);

@@ -104,6 +104,7 @@ signals:
     void Zamkniete();
 
 protected:
+    bool event(QEvent* p_Zdarzenie) override;
     void paintEvent(QPaintEvent* p_Zdarzenie) override;
     void mouseMoveEvent(QMouseEvent* p_Zdarzenie) override;
     void mousePressEvent(QMouseEvent* p_Zdarzenie) override;
