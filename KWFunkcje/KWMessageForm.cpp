@@ -1,17 +1,25 @@
 #include "KWFunkcje/KWMessageForm.h"
 
 #include "KWFunkcje/KWStrazKlawiatury.h"
+#include "KWKontrolki/KWForm.h"
 #include "platforma/KWStringList.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kw {
 
@@ -57,6 +65,56 @@ QScreen* EkranDialogu(const QWidget* p_Rodzic)
     return QGuiApplication::primaryScreen();
 }
 
+// The message text, plain: wrapped at word boundaries and, where one word
+// alone is wider than the line (a long address), inside it, so that no text
+// runs off the screen. As wide as the text needs, up to p_MaxSzerokosc.
+class TTrescKomunikatu : public QLabel
+{
+public:
+    TTrescKomunikatu(const QString& p_Tekst, int p_MaxSzerokosc, QWidget* p_Rodzic)
+        : QLabel(p_Rodzic), FMaxSzerokosc(std::max(p_MaxSzerokosc, 1))
+    {
+        setTextFormat(Qt::PlainText);
+        setText(p_Tekst);
+        Uloz();
+    }
+
+protected:
+    void changeEvent(QEvent* p_Zdarzenie) override
+    {
+        QLabel::changeEvent(p_Zdarzenie);
+        if (p_Zdarzenie->type() == QEvent::FontChange)
+            Uloz();
+    }
+
+    void paintEvent(QPaintEvent* /*p_Zdarzenie*/) override
+    {
+        QPainter malarz(this);
+        QAbstractTextDocumentLayout::PaintContext kontekst;
+        kontekst.palette = palette();
+        kontekst.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
+        FDokument.documentLayout()->draw(&malarz, kontekst);
+    }
+
+private:
+    void Uloz()
+    {
+        QTextOption opcje;
+        opcje.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        FDokument.setDefaultTextOption(opcje);
+        FDokument.setDefaultFont(font());
+        FDokument.setDocumentMargin(0);
+        FDokument.setPlainText(text());
+        FDokument.setTextWidth(-1);
+        const int szerokosc = std::min(int(std::ceil(FDokument.idealWidth())), FMaxSzerokosc);
+        FDokument.setTextWidth(szerokosc);
+        setFixedSize(szerokosc, int(std::ceil(FDokument.size().height())));
+    }
+
+    int FMaxSzerokosc;
+    QTextDocument FDokument;
+};
+
 } // namespace
 
 TKWMessageForm::TKWMessageForm(const QString& p_Tresc, TMsgDlgType p_Typ, TMsgDlgButtons p_Przyciski,
@@ -64,20 +122,17 @@ TKWMessageForm::TKWMessageForm(const QString& p_Tresc, TMsgDlgType p_Typ, TMsgDl
     : QDialog(p_Rodzic)
 {
     setWindowTitle(Tytul(p_Typ));
+    // The platform's message box: a dialog border with a close button only.
+    setWindowFlags(FlagiRamki(TFormBorderStyle::bsDialog, TBorderIcon::biSystemMenu));
     setModal(true);
 
-    FTresc = new QLabel(this);
-    FTresc->setObjectName(QStringLiteral("Tresc"));
-    FTresc->setTextFormat(Qt::PlainText);
-    // Only the display turns the system's CR into a line break.
-    FTresc->setText(ZLamaniamiLF(p_Tresc));
-    // Wrap long lines at half the screen width, as the platform's box does.
+    // Long lines wrap at half the width of the screen the box is on, as the
+    // platform's box does. Only the display turns the system's CR into a
+    // line break.
     const QScreen* ekran = EkranDialogu(p_Rodzic);
     const int szerokoscMaks = ekran != nullptr ? ekran->availableGeometry().width() / 2 : 640;
-    const QRect potrzebny = FTresc->fontMetrics().boundingRect(QRect(0, 0, szerokoscMaks, 1 << 20),
-                                                               Qt::TextWordWrap, FTresc->text());
-    FTresc->setWordWrap(true);
-    FTresc->setMinimumWidth(potrzebny.width());
+    FTresc = new TTrescKomunikatu(ZLamaniamiLF(p_Tresc), szerokoscMaks, this);
+    FTresc->setObjectName(QStringLiteral("Tresc"));
 
     auto* gora = new QHBoxLayout;
     if (QLabel* ikona = UtworzIkone(p_Typ))

@@ -53,7 +53,9 @@ QObject* FindGlobalComponent(const QString& p_Name);
 
 // --- The manager ---
 
-// A list with its own lock; a reader locks it while it reads.
+// A list with its own lock; a reader locks it while it reads. The lock is
+// re-entrant: a reader holding it may look a module up, or create or free
+// one, on the same thread.
 class TKWLockedDataModuleList
 {
 public:
@@ -65,7 +67,7 @@ public:
     void UnlockList() { FBlokada.unlock(); }
 
 private:
-    QMutex FBlokada;
+    QRecursiveMutex FBlokada;
     QList<TKWDataModule*> FLista;
 };
 

@@ -49,9 +49,31 @@ TKWForm::TKWForm(QWidget* p_Owner, TObiektBazowy* p_ObiektBazowy) : TKWFormBazow
     Inicjuj();
 }
 
+Qt::WindowFlags FlagiRamki(TFormBorderStyle p_Styl, TBorderIcons p_Ikony, bool p_NaWierzchu)
+{
+    Qt::WindowFlags flagi = Qt::Dialog;
+    if (p_NaWierzchu)
+        flagi |= Qt::WindowStaysOnTopHint;
+    if (p_Styl == TFormBorderStyle::bsNone)
+        return flagi | Qt::FramelessWindowHint;
+    // Customized, so the platform adds no buttons of its own.
+    flagi |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (!p_Ikony.testFlag(TBorderIcon::biSystemMenu))
+        return flagi;
+    flagi |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (p_Styl == TFormBorderStyle::bsSingle || p_Styl == TFormBorderStyle::bsSizeable) {
+        if (p_Ikony.testFlag(TBorderIcon::biMinimize))
+            flagi |= Qt::WindowMinimizeButtonHint;
+        if (p_Ikony.testFlag(TBorderIcon::biMaximize))
+            flagi |= Qt::WindowMaximizeButtonHint;
+    }
+    return flagi;
+}
+
 void TKWForm::Inicjuj()
 {
     FKWFormOptions = TKWFormOption::kwfAutoConfig;
+    ZastosujStylRamki();
     TKlawiszeDialogu::Zainstaluj(this);
     ZainstalujPodgladKlawiszy();
 }
@@ -133,6 +155,111 @@ bool TKWForm::Sizeable() const
     return FBorderStyle == TFormBorderStyle::bsSizeable || FBorderStyle == TFormBorderStyle::bsSizeToolWin;
 }
 
+std::pair<QSize, QSize> OgraniczeniaKlienta(const TSizeConstraints& p_Ograniczenia, const QMargins& p_Ramka)
+{
+    const int poziomo = p_Ramka.left() + p_Ramka.right();
+    const int pionowo = p_Ramka.top() + p_Ramka.bottom();
+    const auto najmniej = [](int p_Granica, int p_Ramka) {
+        return p_Granica > 0 ? std::max(0, p_Granica - p_Ramka) : 0;
+    };
+    const auto najwiecej = [](int p_Granica, int p_Ramka) {
+        return p_Granica > 0 ? std::max(0, p_Granica - p_Ramka) : QWIDGETSIZE_MAX;
+    };
+    return {QSize(najmniej(p_Ograniczenia.MinWidth, poziomo), najmniej(p_Ograniczenia.MinHeight, pionowo)),
+            QSize(najwiecej(p_Ograniczenia.MaxWidth, poziomo), najwiecej(p_Ograniczenia.MaxHeight, pionowo))};
+}
+
+void TKWForm::UstawConstraints(const TSizeConstraints& p_Ograniczenia)
+{
+    FConstraints = p_Ograniczenia;
+    FRamkaOgraniczen.reset();
+    ZastosujConstraints();
+}
+
+QSize TKWForm::MinimalnyRozmiarKlienta() const
+{
+    return OgraniczeniaKlienta(FConstraints, MarginesyRamki()).first;
+}
+
+void TKWForm::ZastosujConstraints()
+{
+    const TSizeConstraints& c = FConstraints;
+    if (c.MinWidth <= 0 && c.MinHeight <= 0 && c.MaxWidth <= 0 && c.MaxHeight <= 0)
+        return;
+    const QMargins ramka = MarginesyRamki();
+    if (FRamkaOgraniczen == ramka)
+        return;
+    FRamkaOgraniczen = ramka;
+    const auto [najmniejszy, najwiekszy] = OgraniczeniaKlienta(c, ramka);
+    // Only the limits that are set; the others stay the form's own. While
+    // the size is held they take effect when it is released.
+    QSize min = FOgraniczeniaPrzedBlokada ? FOgraniczeniaPrzedBlokada->first : minimumSize();
+    QSize max = FOgraniczeniaPrzedBlokada ? FOgraniczeniaPrzedBlokada->second : maximumSize();
+    if (c.MinWidth > 0)
+        min.setWidth(najmniejszy.width());
+    if (c.MinHeight > 0)
+        min.setHeight(najmniejszy.height());
+    if (c.MaxWidth > 0)
+        max.setWidth(najwiekszy.width());
+    if (c.MaxHeight > 0)
+        max.setHeight(najwiekszy.height());
+    if (FOgraniczeniaPrzedBlokada) {
+        *FOgraniczeniaPrzedBlokada = {min, max};
+    } else {
+        setMinimumSize(min);
+        setMaximumSize(max);
+    }
+    PoZmianieOgraniczen();
+}
+
+void TKWForm::UstawBorderStyle(TFormBorderStyle p_Styl)
+{
+    FBorderStyle = p_Styl;
+    ZastosujStylRamki();
+}
+
+void TKWForm::UstawBorderIcons(TBorderIcons p_Ikony)
+{
+    FBorderIcons = p_Ikony;
+    ZastosujStylRamki();
+}
+
+void TKWForm::UstawNaWierzchu(bool p_Wartosc)
+{
+    FNaWierzchu = p_Wartosc;
+    ZastosujStylRamki();
+}
+
+void TKWForm::ZastosujStylRamki()
+{
+    const Qt::WindowFlags flagi = FlagiRamki(FBorderStyle, FBorderIcons, FNaWierzchu);
+    if (windowFlags() == flagi)
+        return;
+    // New flags hide a shown window.
+    const bool widoczne = isVisible();
+    setWindowFlags(flagi);
+    if (widoczne)
+        show();
+}
+
+void TKWForm::ZablokujRozmiar()
+{
+    if (Sizeable() || FOgraniczeniaPrzedBlokada)
+        return;
+    FOgraniczeniaPrzedBlokada.emplace(minimumSize(), maximumSize());
+    setFixedSize(size());
+}
+
+void TKWForm::OdblokujRozmiar()
+{
+    if (!FOgraniczeniaPrzedBlokada)
+        return;
+    const auto [najmniejszy, najwiekszy] = *FOgraniczeniaPrzedBlokada;
+    FOgraniczeniaPrzedBlokada.reset();
+    setMinimumSize(najmniejszy);
+    setMaximumSize(najwiekszy);
+}
+
 void TKWForm::UstawShowOnTaskbar(bool p_Wartosc)
 {
     if (FShowOnTaskbar == p_Wartosc)
@@ -184,7 +311,13 @@ void TKWForm::setVisible(bool p_Widoczny)
     } else if (!p_Widoczny && isVisible()) {
         FTrwaZamykanie = false;
     }
+    if (p_Widoczny) {
+        ZastosujConstraints();
+        ZablokujRozmiar();
+    }
     TKWFormBazowe::setVisible(p_Widoczny);
+    if (!p_Widoczny)
+        OdblokujRozmiar();
     if (p_Widoczny && isVisible())
         NaWierzch(this);
     else if (!p_Widoczny)
@@ -343,8 +476,9 @@ void TKWForm::Aktywacja(bool p_Aktywne)
     }
     if (OnEveryActivate)
         OnEveryActivate();
-    if (FOknoNiemodalne && FZarejestrowanoOknoNiemodalne)
-        TObslugaOkienNiemodalnych::OznaczOkno(this);
+    // Also a window the application registered itself; one without an entry
+    // is left alone by the registry.
+    TObslugaOkienNiemodalnych::OznaczOkno(this);
 }
 
 void TKWForm::keyPressEvent(QKeyEvent* p_Zdarzenie)
@@ -359,7 +493,8 @@ void TKWForm::keyPressEvent(QKeyEvent* p_Zdarzenie)
 void TKWForm::moveEvent(QMoveEvent* p_Zdarzenie)
 {
     TKWFormBazowe::moveEvent(p_Zdarzenie);
-    (void)MarginesyRamki();
+    // The window manager's frame is known once the window is placed.
+    ZastosujConstraints();
     if (OnFormMove)
         ChronWywolanie([this] { OnFormMove(); });
 }

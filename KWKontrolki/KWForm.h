@@ -35,6 +35,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace kw {
@@ -83,6 +85,20 @@ enum class TBorderIcon : std::uint8_t
 };
 Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
 
+// The class library's Constraints: limits of the window with its frame, in
+// pixels; 0 is no limit.
+struct TSizeConstraints
+{
+    int MinWidth = 0;
+    int MinHeight = 0;
+    int MaxWidth = 0;
+    int MaxHeight = 0;
+};
+
+// The client area's minimum and maximum for window limits and the frame
+// around the client area.
+std::pair<QSize, QSize> OgraniczeniaKlienta(const TSizeConstraints& p_Ograniczenia, const QMargins& p_Ramka);
+
 enum class TCloseAction : std::uint8_t
 {
     caNone,
@@ -118,10 +134,15 @@ public:
     // Designed by default, so remembered offsets take effect.
     TPosition Position() const { return FPosition; }
     void UstawPosition(TPosition p_Position) { FPosition = p_Position; }
+    // The border and its icons reach the window manager: the title bar's
+    // buttons, and a frame that resizes only when Sizeable.
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
-    void UstawBorderStyle(TFormBorderStyle p_Styl) { FBorderStyle = p_Styl; }
+    void UstawBorderStyle(TFormBorderStyle p_Styl);
     TBorderIcons BorderIcons() const { return FBorderIcons; }
-    void UstawBorderIcons(TBorderIcons p_Ikony) { FBorderIcons = p_Ikony; }
+    void UstawBorderIcons(TBorderIcons p_Ikony);
+    // fsStayOnTop of the class library's form style.
+    bool NaWierzchu() const { return FNaWierzchu; }
+    void UstawNaWierzchu(bool p_Wartosc);
     bool Sizeable() const;
     // Maximized covers the limited maximize (the window fills its work window).
     TWindowState WindowState() const;
@@ -144,6 +165,13 @@ public:
     // Setting a non-zero result in the modal loop ends it (through done()).
     int ModalResult() const { return FModalResult; }
     void UstawModalResult(int p_Wynik);
+
+    // Limits of the window, frame included; they follow the frame the
+    // window manager gives.
+    const TSizeConstraints& Constraints() const { return FConstraints; }
+    void UstawConstraints(const TSizeConstraints& p_Ograniczenia);
+    // The client area's minimum that the constraints give with the current frame.
+    QSize MinimalnyRozmiarKlienta() const;
 
     // Frame rectangle (the class library's bounds).
     QRect BoundsRect() const;
@@ -256,6 +284,9 @@ public:
 
 protected:
     virtual void PoZmianieStanuOkna();
+    // After the constraints reached the client area (they were set, or the
+    // frame changed): for forms that size themselves.
+    virtual void PoZmianieOgraniczen() {}
     virtual QString DajKluczPozycji() const;
     // The restore rectangle when not normal, else the bounds.
     virtual QRect DajNormalnePolozenie() const;
@@ -302,6 +333,11 @@ private:
     void Aktywacja(bool p_Aktywne);
     void Wyrejestruj();
     void ZastosujFlagiOkna();
+    void ZastosujStylRamki();
+    // A frame that does not resize keeps its size while shown.
+    void ZablokujRozmiar();
+    void OdblokujRozmiar();
+    void ZastosujConstraints();
 
     // Host services.
     // References to the registry's interfaces this window handed out.
@@ -331,6 +367,12 @@ private:
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
     TBorderIcons FBorderIcons =
         TBorderIcons(TBorderIcon::biSystemMenu) | TBorderIcon::biMinimize | TBorderIcon::biMaximize;
+    bool FNaWierzchu = false;
+    TSizeConstraints FConstraints;
+    // The frame the constraints were last applied with.
+    std::optional<QMargins> FRamkaOgraniczen;
+    // The size limits the form had before its size was locked.
+    std::optional<std::pair<QSize, QSize>> FOgraniczeniaPrzedBlokada;
     bool FShowOnTaskbar = false;
     bool FRodzicOknaPulpit = false;
     bool FDoubleBuffered = false;
@@ -342,6 +384,11 @@ private:
     QPointer<TKWNaglowek> FNaglowek;
     QPointer<QWidget> FOwner;
 };
+
+// The window flags of a border style and its icons, as a window manager
+// shows them: a title with the system menu's close button, minimize and
+// maximize only on a single or sizeable border; no frame with bsNone.
+Qt::WindowFlags FlagiRamki(TFormBorderStyle p_Styl, TBorderIcons p_Ikony, bool p_NaWierzchu = false);
 
 // Unit start-up and shutdown (kw::Inicjuj / kw::Finalizuj): the diagnostics
 // switch and its log file are read, the idle driver of UpdateActions is

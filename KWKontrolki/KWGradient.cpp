@@ -101,6 +101,9 @@ void RysujPasma(QPainter& p_Painter, const QRect& p_Obszar, TColor p_S, TColor p
     }
 }
 
+// The substitute title face's average character width.
+constexpr int SredniaSzerokoscZastepczej = 11;
+
 // Made once: every paint of a background text uses it.
 const QFont& CzcionkaNapisuTla()
 {
@@ -170,6 +173,12 @@ TKWGradientBazowy::TKWGradientBazowy(QWidget* p_Rodzic) : QWidget(p_Rodzic)
             f.setWeight(QFont::Normal);
             f.setStyleHint(QFont::SansSerif,
                            QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferQuality));
+            // Width 11: the characters average 11 pixels, however wide the
+            // stand-in face is; Qt narrows a face by its stretch.
+            const int naturalna = QFontMetrics(f).averageCharWidth();
+            if (naturalna > 0)
+                f.setStretch(
+                    std::clamp((SredniaSzerokoscZastepczej * 100 + naturalna / 2) / naturalna, 1, 4000));
             return f;
         }();
         FCzcionka = zastepcza;

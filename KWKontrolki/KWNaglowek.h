@@ -181,7 +181,7 @@ private:
                           Qt::KeyboardModifiers p_Modyfikatory);
     bool RuchMyszy(const QPoint& p_Globalny);
     bool ZwolnienieMyszy(const QPoint& p_Punkt, const QPoint& p_Globalny);
-    bool PodwojneKlikniecie(const QPoint& p_Punkt);
+    bool PodwojneKlikniecie(const QPoint& p_Punkt, Qt::KeyboardModifiers p_Modyfikatory);
     bool ZdarzenieOkna(QEvent* p_Zdarzenie);
     bool ZdarzeniePrzeciagania(QWidget* p_Odbiorca, QEvent* p_Zdarzenie);
     void Aktywacja(bool p_Aktywne);

@@ -182,7 +182,6 @@ void TOknoKalendarza::UtworzKontrolki()
     setWindowTitle(QStringLiteral("Kalendarz"));
     UstawBorderStyle(TFormBorderStyle::bsDialog);
     UstawBorderIcons({});
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(213, 182);
     UstawCzcionke(this, CzcionkaVcl(QStringLiteral("Tahoma"), -11, clWindowText, 0));
 
@@ -431,14 +430,20 @@ bool WybierzDateTekstu(QString& p_Tekst, const QString& p_Tytul, TDateTime p_Min
 bool WybierzDateCzasTekstu(QString& p_Tekst, const QString& p_Tytul, TDateTime p_MinData, TDateTime p_MaxData)
 {
     const TFormatSettings& ustawienia = FormatSettings();
-    TDateTime wartosc = 0;
-    if (!TryStrToDateTime(p_Tekst, wartosc, ustawienia))
-        wartosc = Now();
-    // The time part of the mask: positions 12 to 19.
+    // The time part of the mask: positions 12 to 19; blanks are "_" or " ".
     QString czesc = p_Tekst.mid(11, 8);
     czesc.remove(QLatin1Char(':')).remove(QLatin1Char('_'));
+    const bool bezCzasu = czesc.trimmed().isEmpty();
+    // Without a time the whole text cannot be read: the date part alone
+    // is, so a typed date is not lost.
+    TDateTime wartosc = 0;
+    const bool odczytana = bezCzasu
+                               ? TryStrToDate(QStringView(p_Tekst).left(10).trimmed(), wartosc, ustawienia)
+                               : TryStrToDateTime(p_Tekst, wartosc, ustawienia);
+    if (!odczytana)
+        wartosc = Now();
     int godz = 0, min = 0, sek = 0, msek = 0;
-    DecodeTime(czesc.trimmed().isEmpty() ? Now() : wartosc, godz, min, sek, msek);
+    DecodeTime(bezCzasu ? Now() : wartosc, godz, min, sek, msek);
     const TDateTime czas = EncodeTime(godz, min, sek, msek);
 
     TDateTime data = 0;

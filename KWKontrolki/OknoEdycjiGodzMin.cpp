@@ -121,8 +121,6 @@ void TfrmEdycjaGodzMin::UtworzKontrolki()
     setWindowTitle(QStringLiteral("Edycja godziny"));
     UstawBorderStyle(TFormBorderStyle::bsSizeable);
     UstawBorderIcons(TBorderIcons(TBorderIcon::biSystemMenu) | TBorderIcon::biMaximize);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     UstawCzcionke(this, CzcionkaVcl(QStringLiteral("Arial"), -14, clWindowText, 0));
 
     auto* naglowek = new TKWNaglowek(this);
@@ -221,8 +219,8 @@ void TfrmEdycjaGodzMin::UtworzKontrolki()
     connect(butMniej, &QPushButton::clicked, this,
             [this] { ChronWywolanie([&] { UstawWidok(!GPelnyWidok); }); });
 
-    setMinimumWidth(500);
-    setMaximumWidth(750);
+    // Limits of the window with its frame.
+    UstawConstraints({500, 243, 750, 0});
     resize(530, 219);
     FUkladanie = false;
     UstawWidok(GPelnyWidok);
@@ -304,14 +302,28 @@ void TfrmEdycjaGodzMin::resizeEvent(QResizeEvent* p_Zdarzenie)
     // The height follows the width and the view; the guard stops the resize
     // this causes from coming back here.
     FUkladanie = true;
-    ChronWywolanie([&] {
-        PrzeliczRozmiary(width());
-        const int wysokosc = GPelnyWidok ? FPelnyRozmiar : FRozmBezMinut;
-        if (height() != wysokosc || minimumHeight() != wysokosc)
-            setFixedHeight(wysokosc);
-        Rozmiesc();
-    });
+    ChronWywolanie([&] { DopasujWysokosc(); });
     FUkladanie = false;
+}
+
+void TfrmEdycjaGodzMin::PoZmianieOgraniczen()
+{
+    if (FUkladanie)
+        return;
+    FUkladanie = true;
+    ChronWywolanie([&] { DopasujWysokosc(); });
+    FUkladanie = false;
+}
+
+void TfrmEdycjaGodzMin::DopasujWysokosc()
+{
+    PrzeliczRozmiary(width());
+    // Never below the window's minimum height.
+    const int wysokosc =
+        std::max(GPelnyWidok ? FPelnyRozmiar : FRozmBezMinut, MinimalnyRozmiarKlienta().height());
+    if (height() != wysokosc || minimumHeight() != wysokosc || maximumHeight() != wysokosc)
+        setFixedHeight(wysokosc);
+    Rozmiesc();
 }
 
 void TfrmEdycjaGodzMin::Zaznacz(QToolButton* p_Przycisk, bool p_Pogrubiony)
@@ -399,9 +411,7 @@ void TfrmEdycjaGodzMin::UstawWidok(bool p_Pelny)
     butMniej->UstawCancel(p_Pelny);
     // Height follows the view; position and width stay.
     FUkladanie = true;
-    PrzeliczRozmiary(width());
-    setFixedHeight(p_Pelny ? FPelnyRozmiar : FRozmBezMinut);
-    Rozmiesc();
+    DopasujWysokosc();
     FUkladanie = false;
 }
 

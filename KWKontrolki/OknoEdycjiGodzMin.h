@@ -79,6 +79,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* p_Zdarzenie) override;
+    void PoZmianieOgraniczen() override;
     void keyPressEvent(QKeyEvent* p_Zdarzenie) override;
     void showEvent(QShowEvent* p_Zdarzenie) override;
 
@@ -89,6 +90,8 @@ private:
     void OdswiezWyswietlanie();
     void UstawWidok(bool p_Pelny);
     void PrzeliczRozmiary(int p_Szerokosc);
+    // The height of the view at the current width, then the layout.
+    void DopasujWysokosc();
     void Rozmiesc();
     void Ok();
     void Biezaca();

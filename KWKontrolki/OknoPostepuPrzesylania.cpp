@@ -4,7 +4,6 @@
 #include "KWKontrolki/KWNaglowek.h"
 #include "KWKontrolki/KWUnicodeCtrls.h"
 #include "platforma/FormatFloat.h"
-#include "platforma/TekstWyjatku.h"
 #include "platforma/Vcl/Czcionka.h"
 #include "platforma/Vcl/Geometria.h"
 #include "platforma/Vcl/Kolory.h"
@@ -14,10 +13,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDrag>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +32,8 @@ namespace {
 // keep their distance from those edges.
 constexpr int SzerokoscProjektu = 360;
 constexpr int WysokoscProjektu = 225;
+// How long a shown window waits for the window system to put it on the screen.
+constexpr qint64 LimitOdslonieciaMs = 1000;
 
 bool GTrwaPrzesylanie = false;
 
@@ -175,7 +179,7 @@ void TfrmPostepPrzesylania::UtworzKontrolki()
     UstawBorderIcons(TBorderIcons());
     UstawPosition(TPosition::poScreenCenter);
     UstawKeyPreview(true);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    UstawNaWierzchu(true);
     UstawCzcionke(this, CzcionkaTahoma8());
     // Qt sizes the client area: these are the designed frame limits less the frame.
     setMinimumSize(SzerokoscProjektu, WysokoscProjektu);
@@ -307,9 +311,9 @@ void TfrmPostepPrzesylania::Wykonaj()
             FWynikPobierania =
                 WyslijPlikDoSieci(FAdresPliku, FGdzieZapisac, Postep, FObslugaKompresji, FLogin, FHaslo);
     } catch (const Exception& Blad) {
+        // Only the library's own family becomes the result; other errors
+        // pass on to the caller once the window is cleaned up.
         FWynikPobierania = Blad.Message();
-    } catch (const std::exception& Blad) {
-        FWynikPobierania = TekstWyjatku(Blad);
     }
     Timer->stop();
     hide();
@@ -375,6 +379,30 @@ void TfrmPostepPrzesylania::TimerTimer()
     Timer->stop();
     show();
     UstawKursorEkranu(crArrow);
+    PomalujPoPokazaniu();
+}
+
+void TfrmPostepPrzesylania::PomalujPoPokazaniu()
+{
+    // Shown inside the callback's event processing, the window would get its
+    // first paint only at the next callback, a second later; it waits here
+    // (with events running) until the window system has it on the screen.
+    QElapsedTimer Zegar;
+    Zegar.start();
+    const auto Odsloniete = [this] { return windowHandle() != nullptr && windowHandle()->isExposed(); };
+    QEventLoop Petla;
+    QTimer Sprawdzanie;
+    Sprawdzanie.setInterval(5);
+    connect(&Sprawdzanie, &QTimer::timeout, &Petla, [&] {
+        if (!isVisible() || Odsloniete() || Zegar.elapsed() >= LimitOdslonieciaMs)
+            Petla.quit();
+    });
+    if (isVisible() && !Odsloniete()) {
+        Sprawdzanie.start();
+        Petla.exec();
+    }
+    if (isVisible())
+        repaint();
 }
 
 bool TfrmPostepPrzesylania::eventFilter(QObject* p_Obiekt, QEvent* p_Zdarzenie)

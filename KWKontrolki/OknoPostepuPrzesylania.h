@@ -84,6 +84,7 @@ private:
     void UstawTrybModalny(bool p_Koniec);
     void Wykonaj();
     void Rozmiesc();
+    void PomalujPoPokazaniu();
 
     TKWNaglowek* Naglowek = nullptr;
     TKWLabel* Label1 = nullptr;

@@ -135,7 +135,12 @@ void TKWForm::UstawBounds(const QRect& p_Prostokat)
     static const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     if (!wayland)
         move(p_Prostokat.topLeft());
-    resize(std::max(0, klient.width()), std::max(0, klient.height()));
+    const QSize rozmiar(std::max(0, klient.width()), std::max(0, klient.height()));
+    // A locked size moves with the bounds the program sets.
+    if (FOgraniczeniaPrzedBlokada)
+        setFixedSize(rozmiar);
+    else
+        resize(rozmiar);
 }
 
 // --- the work window -----------------------------------------------------------------
@@ -430,7 +435,9 @@ void TKWForm::KWEndMaxMove()
 
 bool TKWForm::NaglowekPoczatekPrzesuwania(const QPoint& p_Punkt)
 {
-    if (!CzyOgraniczonaMaksymalizacja())
+    // Maximized into its work window the form keeps its place: dragged, it
+    // moves only with the work windows, as a group.
+    if (!FPseudoMax && !CzyOgraniczonaMaksymalizacja())
         return false;
     FLastPosition = p_Punkt;
     return true;
@@ -455,12 +462,19 @@ void TKWForm::NaglowekKoniecPrzesuwania(const QPoint& /*p_Punkt*/)
 
 bool TKWForm::NaglowekPodwojneKlikniecie()
 {
-    if (!CzyOgraniczonaMaksymalizacja())
-        return false;
-    UstawWindowState(TWindowState::wsNormal);
-    FLimitedMax = false;
-    UstawWindowState(TWindowState::wsMaximized);
-    return true;
+    if (CzyOgraniczonaMaksymalizacja()) {
+        UstawWindowState(TWindowState::wsNormal);
+        FLimitedMax = false;
+        UstawWindowState(TWindowState::wsMaximized);
+        return true;
+    }
+    // Maximized into a work window that covers the screen (or is gone): the
+    // caption's double click restores it, as for any maximized window.
+    if (FPseudoMax) {
+        UstawWindowState(TWindowState::wsNormal);
+        return true;
+    }
+    return false;
 }
 
 } // namespace kw

@@ -235,7 +235,8 @@ bool TKWNaglowek::ZdarzenieOkna(QEvent* p_Zdarzenie)
     case QEvent::MouseButtonDblClick: {
         const auto* mysz = static_cast<QMouseEvent*>(p_Zdarzenie);
         const QPoint punkt = mapFrom(FOkno, mysz->position().toPoint());
-        return mysz->button() == Qt::LeftButton && rect().contains(punkt) && PodwojneKlikniecie(punkt);
+        return mysz->button() == Qt::LeftButton && rect().contains(punkt) &&
+               PodwojneKlikniecie(punkt, mysz->modifiers());
     }
     default:
         return false;
@@ -336,7 +337,7 @@ void TKWNaglowek::mouseDoubleClickEvent(QMouseEvent* p_Zdarzenie)
     const bool obsluzone = ChronWywolanie(
         [&] {
             return p_Zdarzenie->button() == Qt::LeftButton &&
-                   PodwojneKlikniecie(p_Zdarzenie->position().toPoint());
+                   PodwojneKlikniecie(p_Zdarzenie->position().toPoint(), p_Zdarzenie->modifiers());
         },
         false);
     if (!obsluzone)
@@ -419,9 +420,10 @@ bool TKWNaglowek::ZwolnienieMyszy(const QPoint& p_Punkt, const QPoint& p_Globaln
     return bylo != TPrzesuwanie::Brak;
 }
 
-bool TKWNaglowek::PodwojneKlikniecie(const QPoint& p_Punkt)
+bool TKWNaglowek::PodwojneKlikniecie(const QPoint& p_Punkt, Qt::KeyboardModifiers p_Modyfikatory)
 {
-    if (!FOkno || WRogu(p_Punkt))
+    // The corner is client area only while Ctrl+Shift is held.
+    if (!FOkno || (WRogu(p_Punkt) && CtrlIShift(p_Modyfikatory)))
         return false;
     if (auto* samo = dynamic_cast<IPrzesuwanieNaglowkiem*>(FOkno.data());
         samo != nullptr && samo->NaglowekPodwojneKlikniecie())

@@ -179,6 +179,7 @@ void TOknoPodpowCtrl::ZmianaOknaAktywnego()
     for (TOknoPodpowiedzi* podpowiedz : TOknoPodpowiedzi::Okna()) {
         podpowiedz->setEnabled(true);
         podpowiedz->UstawKolejnosc(aktywna);
+        podpowiedz->UstawPrzyOknieModalnym();
     }
 }
 

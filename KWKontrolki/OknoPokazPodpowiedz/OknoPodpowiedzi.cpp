@@ -295,10 +295,48 @@ void TOknoPodpowiedzi::UstawKolejnosc(bool p_AplikacjaAktywna)
         raise();
 }
 
+void TOknoPodpowiedzi::UstawPrzyOknieModalnym()
+{
+    QWindow* okno = windowHandle();
+    QWindow* modalne = QGuiApplication::modalWindow();
+    if (FModalna || okno == nullptr || modalne == nullptr || modalne == okno)
+        return;
+    // Qt lets through only the modal window and its transients.
+    if (okno->transientParent() != modalne)
+        okno->setTransientParent(modalne);
+    const QRect zajete = modalne->frameGeometry();
+    QRect miejsce = frameGeometry();
+    if (!miejsce.intersects(zajete))
+        return;
+    const QScreen* ekran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QRect obszar = ekran != nullptr ? ekran->availableGeometry() : zajete.united(miejsce);
+    constexpr int Odstep = 8;
+    // Above the modal window when there is room, else below it.
+    const int nad = zajete.top() - Odstep - miejsce.height();
+    const int pod = zajete.bottom() + 1 + Odstep;
+    if (nad >= obszar.top())
+        miejsce.moveTop(nad);
+    else if (pod + miejsce.height() <= obszar.bottom() + 1)
+        miejsce.moveTop(pod);
+    else
+        return;
+    move(miejsce.topLeft());
+}
+
+bool TOknoPodpowiedzi::event(QEvent* p_Zdarzenie)
+{
+    const bool wynik = TBazaOknaPodpowiedzi::event(p_Zdarzenie);
+    // A modal window opened: Qt has just blocked this one.
+    if (p_Zdarzenie->type() == QEvent::WindowBlocked)
+        ChronWywolanie([this] { UstawPrzyOknieModalnym(); });
+    return wynik;
+}
+
 void TOknoPodpowiedzi::PokazNiemodalnie()
 {
     UstawKolejnosc(QGuiApplication::applicationState() == Qt::ApplicationActive);
     show();
+    UstawPrzyOknieModalnym();
     update();
 }
 

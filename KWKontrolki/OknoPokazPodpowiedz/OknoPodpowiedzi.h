@@ -88,6 +88,10 @@ public:
     // since, while the application is active or the window always stays on
     // top; else not topmost.
     void UstawKolejnosc(bool p_AplikacjaAktywna);
+    // While a modal window is open: the hint stays usable (Qt would block it
+    // as any other window) and moves off the modal window, so that it does
+    // not cover its text. Nothing for a modal hint.
+    void UstawPrzyOknieModalnym();
 
     // Every live hint window (main thread).
     static QList<TOknoPodpowiedzi*> Okna();
@@ -100,6 +104,7 @@ signals:
     void Zamkniete();
 
 protected:
+    bool event(QEvent* p_Zdarzenie) override;
     void paintEvent(QPaintEvent* p_Zdarzenie) override;
     void mouseMoveEvent(QMouseEvent* p_Zdarzenie) override;
     void mousePressEvent(QMouseEvent* p_Zdarzenie) override;

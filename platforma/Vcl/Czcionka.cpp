@@ -184,8 +184,10 @@ void ZaladujCzcionkiAplikacji()
         return QFontDatabase::addApplicationFont(QString::fromLatin1(KatalogCzcionekWine) +
                                                  QString::fromLatin1(p_Plik)) >= 0;
     };
+    // Only the regular face: the bold one of this set draws its stems as
+    // thin as the regular's at the small sizes of the windows once smoothed,
+    // so a bold Tahoma would not look bold. Qt emboldens the regular face.
     const bool tahoma = zaladuj("tahoma.ttf");
-    zaladuj("tahomabd.ttf");
     const bool maleCzcionki = zaladuj("small_fonts.ttf");
     const bool msSansSerif = zaladuj("ms_sans_serif.ttf");
 

@@ -369,6 +369,38 @@ TEST_F(KWFunGUI, DialogIsCentredOnTheScreenNotOnItsOwner)
     }
 }
 
+TEST_F(KWFunGUI, LongTextWrapsToTheScreenEvenInsideOneWord)
+{
+    const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString adres =
+        QStringLiteral("http://") + QString(2600, QLatin1Char('a')) + QStringLiteral(":8080");
+    const struct
+    {
+        const char* Nazwa;
+        QString Tekst;
+    } przypadki[] = {
+        {"one long word", QStringLiteral("Błąd połączenia z serwerem proxy ") + adres},
+        {"many words", QStringLiteral("słowo ").repeated(600)},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Nazwa);
+        TKWMessageForm okno(p.Tekst, TMsgDlgType::mtError, Ok);
+        okno.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+        EXPECT_LE(okno.frameGeometry().width(), ekran.width());
+        EXPECT_TRUE(ekran.contains(okno.frameGeometry())) << okno.frameGeometry().width();
+        const QWidget* tresc = okno.findChild<QLabel*>("Tresc");
+        EXPECT_LE(tresc->width(), ekran.width() / 2);
+        EXPECT_GT(tresc->height(), 3 * tresc->fontMetrics().height()) << "wrapped over several lines";
+        EXPECT_EQ(okno.Tresc(), p.Tekst);
+    }
+    // A short text keeps to one line, as wide as it needs.
+    TKWMessageForm krotkie("Pobieranie zakończone sukcesem.", TMsgDlgType::mtInformation, Ok);
+    const QLabel* tresc = krotkie.findChild<QLabel*>("Tresc");
+    EXPECT_EQ(tresc->height(), tresc->fontMetrics().height());
+    EXPECT_NEAR(tresc->width(), tresc->fontMetrics().horizontalAdvance("Pobieranie zakończone sukcesem."), 2);
+}
+
 // --- keyboard guard -------------------------------------------------------------
 
 class KWFunGUIKlawiatura : public KWFunGUI

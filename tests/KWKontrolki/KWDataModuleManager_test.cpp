@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -108,4 +109,36 @@ TEST_F(DataModuly, ModulesComeAndGoOnOtherThreadsWhileTheMainThreadLooksUp)
     QList<TKWDataModule*>& lista = KWDataModuleList().LockList();
     EXPECT_TRUE(lista.isEmpty());
     KWDataModuleList().UnlockList();
+}
+
+TEST_F(DataModuly, AReaderHoldingTheListMayLookUpCreateAndFreeOnItsThread)
+{
+    // Run apart, so a lock that is not re-entrant fails the test instead of
+    // hanging the run.
+    std::atomic<bool> gotowe{false};
+    bool znaleziony = false;
+    bool nowyZnaleziony = false;
+    qsizetype poZwolnieniu = -1;
+    std::thread czytelnik([&] {
+        TKWDataModule staly(QStringLiteral("dmStaly"));
+        QList<TKWDataModule*>& lista = KWDataModuleList().LockList();
+        znaleziony = FindGlobalComponent(QStringLiteral("DMSTALY")) == &staly;
+        {
+            TKWDataModule nowy(QStringLiteral("dmNowy"));
+            nowyZnaleziony = FindGlobalComponent(QStringLiteral("dmNowy")) == &nowy;
+        }
+        poZwolnieniu = lista.size();
+        KWDataModuleList().UnlockList();
+        gotowe = true;
+    });
+    for (int i = 0; i < 500 && !gotowe; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!gotowe) {
+        czytelnik.detach();
+        FAIL() << "the lookup under a held list never returned";
+    }
+    czytelnik.join();
+    EXPECT_TRUE(znaleziony);
+    EXPECT_TRUE(nowyZnaleziony);
+    EXPECT_EQ(poZwolnieniu, 1);
 }

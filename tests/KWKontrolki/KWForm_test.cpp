@@ -418,6 +418,103 @@ TEST_F(KWFormTest, PodwojneKlikniecieNaglowkaMaksymalizujeNaEkran)
     EXPECT_FALSE(okno->LimitedMax());
 }
 
+TEST_F(KWFormTest, OknoZmaksymalizowaneWOknieRoboczymStoiINaPodwojneKlikniecieWraca)
+{
+    // A work window that covers the screen: maximized into it, the form is
+    // not limited-maximized, yet it is maximized.
+    OknoRobocze(QRect(0, 0, 1280, 1024));
+    auto* okno = Nowe(QStringLiteral("frmMax"));
+    auto* naglowek = new TKWNaglowek(okno);
+    naglowek->setObjectName(QStringLiteral("Naglowek"));
+    Pokaz(okno);
+    const QRect normalne = okno->frameGeometry();
+    okno->UstawWindowState(TWindowState::wsMaximized);
+    ASSERT_EQ(okno->frameGeometry(), QRect(0, 0, 1280, 1024));
+    ASSERT_FALSE(okno->CzyOgraniczonaMaksymalizacja());
+    naglowek->resize(okno->width(), naglowek->height());
+
+    QTest::mousePress(naglowek, Qt::LeftButton, {}, QPoint(300, 20));
+    QTest::mouseMove(naglowek, QPoint(340, 45));
+    QTest::mouseRelease(naglowek, Qt::LeftButton, {}, QPoint(340, 45));
+    EXPECT_EQ(okno->frameGeometry(), QRect(0, 0, 1280, 1024)) << "a maximized window is not dragged";
+    okno->close();
+    EXPECT_EQ(MagazynPozycji::Daj(QStringLiteral("frmMax")).section(QLatin1Char('|'), 0, 2),
+              QStringLiteral("State=2|OffsetX=%1|OffsetY=%2")
+                  .arg(normalne.left() - (1280 - normalne.width()) / 2)
+                  .arg(normalne.top() - (1024 - normalne.height()) / 2));
+
+    Pokaz(okno);
+    ASSERT_EQ(okno->WindowState(), TWindowState::wsMaximized);
+    naglowek->resize(okno->width(), naglowek->height());
+    // Also in the corner, without Ctrl+Shift.
+    QTest::mouseDClick(naglowek, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(okno->WindowState(), TWindowState::wsNormal);
+    EXPECT_EQ(okno->frameGeometry(), normalne);
+}
+
+// --- border ------------------------------------------------------------------------------
+
+TEST(KWFormRamka, StylIIkonyDajaPrzyciskiMenedzeraOkien)
+{
+    using S = TFormBorderStyle;
+    const TBorderIcons wszystkie =
+        TBorderIcons(TBorderIcon::biSystemMenu) | TBorderIcon::biMinimize | TBorderIcon::biMaximize;
+    const struct
+    {
+        const char* Nazwa;
+        TFormBorderStyle Styl;
+        TBorderIcons Ikony;
+        bool Zamknij, Minimalizuj, Maksymalizuj, BezRamki;
+    } przypadki[] = {
+        {"sizeable, all icons", S::bsSizeable, wszystkie, true, true, true, false},
+        {"single, all icons", S::bsSingle, wszystkie, true, true, true, false},
+        {"dialog ignores minimize and maximize", S::bsDialog, wszystkie, true, false, false, false},
+        {"tool window has close only", S::bsSizeToolWin, wszystkie, true, false, false, false},
+        {"no system menu: no buttons", S::bsSizeable, TBorderIcon::biMaximize, false, false, false, false},
+        {"dialog without icons", S::bsDialog, {}, false, false, false, false},
+        {"no border", S::bsNone, wszystkie, false, false, false, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Nazwa);
+        const Qt::WindowFlags flagi = FlagiRamki(p.Styl, p.Ikony);
+        EXPECT_EQ(flagi.testFlag(Qt::WindowCloseButtonHint), p.Zamknij);
+        EXPECT_EQ(flagi.testFlag(Qt::WindowMinimizeButtonHint), p.Minimalizuj);
+        EXPECT_EQ(flagi.testFlag(Qt::WindowMaximizeButtonHint), p.Maksymalizuj);
+        EXPECT_EQ(flagi.testFlag(Qt::FramelessWindowHint), p.BezRamki);
+        EXPECT_EQ(flagi.testFlag(Qt::WindowTitleHint), !p.BezRamki);
+        EXPECT_FALSE(flagi.testFlag(Qt::WindowStaysOnTopHint));
+    }
+    EXPECT_TRUE(FlagiRamki(S::bsDialog, {}, true).testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(KWFormTest, RamkaDochodziDoOknaARozmiarStalyNieSieZmienia)
+{
+    auto* okno = Nowe(QStringLiteral("frmDialog"), QSize(300, 200));
+    okno->UstawBorderStyle(TFormBorderStyle::bsDialog);
+    okno->UstawBorderIcons(TBorderIcon::biSystemMenu);
+    EXPECT_EQ(okno->windowFlags(), FlagiRamki(TFormBorderStyle::bsDialog, TBorderIcon::biSystemMenu));
+    okno->setMinimumSize(100, 100);
+    Pokaz(okno);
+    // A dialog border does not resize: the size is held while it is shown.
+    EXPECT_EQ(okno->minimumSize(), QSize(300, 200));
+    EXPECT_EQ(okno->maximumSize(), QSize(300, 200));
+    okno->UstawBounds(QRect(50, 60, 320, 210));
+    EXPECT_EQ(okno->frameGeometry(), QRect(50, 60, 320, 210));
+    EXPECT_EQ(okno->maximumSize(), QSize(320, 210));
+    okno->hide();
+    EXPECT_EQ(okno->minimumSize(), QSize(100, 100));
+    EXPECT_EQ(okno->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+
+    // A change while shown keeps the window shown.
+    auto* drugie = Nowe(QStringLiteral("frmZmienne"));
+    Pokaz(drugie);
+    EXPECT_TRUE(drugie->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_NE(drugie->minimumSize(), drugie->maximumSize());
+    drugie->UstawNaWierzchu(true);
+    EXPECT_TRUE(drugie->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(drugie->isVisible());
+}
+
 // --- keyboard -------------------------------------------------------------------------------
 
 struct TOknoZPrzyciskami

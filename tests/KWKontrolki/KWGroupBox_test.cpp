@@ -76,6 +76,29 @@ TEST(TKWGroupBox, CzcionkaTytuluNieSchodziDoDzieci)
     EXPECT_GT(IlePikseli(Obraz, Opis.geometry().translated(10, 10), Niebieski), 10);
 }
 
+TEST(TKWGroupBox, PogrubionyTytulJestRysowanyPogrubiony)
+{
+    ZaladujCzcionkiAplikacji();
+    // The same caption in the regular and in the bold face: the bold one
+    // covers clearly more pixels.
+    const auto piksele = [](TFontStyles p_Styl) {
+        QWidget Okno;
+        Okno.resize(300, 60);
+        TKWGroupBox Grupa(" Opcje serwera proxy: ", &Okno);
+        Grupa.setGeometry(0, 0, 300, 60);
+        Grupa.UstawCzcionkeTytulu(CzcionkaVcl("Tahoma", -11, clRed, p_Styl));
+        Okno.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Okno));
+        const QImage Obraz = Okno.grab().toImage();
+        Zachowaj(Obraz, p_Styl == fsBold ? "TKWGroupBox-pogrubiony" : "TKWGroupBox-zwykly");
+        return IlePikseli(Obraz, QRect(0, 0, 200, 16), Czerwony);
+    };
+    const int zwykly = piksele(0);
+    const int pogrubiony = piksele(fsBold);
+    EXPECT_GT(zwykly, 20);
+    EXPECT_GT(pogrubiony, zwykly * 5 / 4) << zwykly;
+}
+
 TEST(TKWLabel, PodzialyLiniiCR)
 {
     TKWLabel Etykieta("Pierwsza\rDruga");

@@ -163,6 +163,16 @@ TEST_F(KWNaglowek, DomyslneWlasnosciIWysokosc)
     EXPECT_EQ(naglowek->height(), QFontMetrics(maly).height() + 5);
 }
 
+TEST_F(KWNaglowek, ZastepczyKrojTytuluMaSzerokosc11)
+{
+    TKWNaglowek naglowek;
+    ASSERT_TRUE(naglowek.FontZastepczy());
+    // The stand-in face keeps the designed width: characters average 11 pixels.
+    EXPECT_NEAR(QFontMetrics(naglowek.Czcionka()).averageCharWidth(), 11, 1);
+    naglowek.UstawCaption(QStringLiteral("Wybierz godzinę: "));
+    EXPECT_LT(naglowek.SzerNapisu(), 170);
+}
+
 TEST_F(KWNaglowek, LogoTylkoGdyTytulKonczySiePrzedNim)
 {
     TOkno o;
@@ -189,7 +199,8 @@ TEST_F(KWNaglowek, LogoTylkoGdyTytulKonczySiePrzedNim)
     EXPECT_EQ(zgodne, nieprzezroczyste);
 
     // A title that reaches into the logo's room: no logo, the title ends in " ...".
-    o.Naglowek->UstawCaption(QStringLiteral("Bardzo długi tytuł okna testowego, który się nie mieści"));
+    o.Naglowek->UstawCaption(
+        QStringLiteral("Bardzo długi tytuł okna testowego, który się nie mieści w nagłówku ani w połowie"));
     obraz = o.Obraz();
     EXPECT_TRUE(o.Naglowek->ProstokatLogo().isNull());
     EXPECT_TRUE(o.Naglowek->WidocznyTytul(10).endsWith(QStringLiteral(" ...")));
@@ -238,7 +249,8 @@ TEST_F(KWNaglowek, DaneFirmyPrzesuwajaLogoILimit)
     EXPECT_GT(zolte, 30);
 
     // The title crosses b: no data, and the logo's limit is the full width again.
-    o.Naglowek->UstawCaption(QStringLiteral("Tytuł na całą szerokość nagłówka okna"));
+    o.Naglowek->UstawCaption(
+        QStringLiteral("Tytuł na całą szerokość nagłówka okna, dłuższy niż miejsce przed danymi"));
     const QImage bez = o.Obraz();
     zolte = 0;
     for (int y = 0; y < 38; ++y)
@@ -595,6 +607,15 @@ TEST_F(KWNaglowek, PodwojneKlikniecieMaksymalizujeIPrzywraca)
     QTest::mouseDClick(o.Naglowek, Qt::LeftButton, {}, QPoint(250, 20));
     KW_CZEKAJ_AZ(!o.Okno->isMaximized());
     KW_CZEKAJ_NA_ROWNE(o.Okno->geometry(), normalne);
+
+    // The top-left corner is the caption's too, unless Ctrl+Shift is held.
+    QTest::mouseDClick(o.Naglowek, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, QPoint(3, 3));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(o.Okno->isMaximized());
+    QTest::mouseDClick(o.Naglowek, Qt::LeftButton, {}, QPoint(3, 3));
+    KW_CZEKAJ_AZ(o.Okno->isMaximized());
+    QTest::mouseDClick(o.Naglowek, Qt::LeftButton, {}, QPoint(3, 3));
+    KW_CZEKAJ_AZ(!o.Okno->isMaximized());
 
     // A window of fixed size does not maximize.
     o.Okno->setFixedSize(o.Okno->size());

@@ -266,7 +266,12 @@ void OdpowiedzNaKatalog(TOdpowiedzKatalogu& p_Zapis, const QString& p_Wybor)
         if (p_Wybor.isEmpty()) {
             dialog->reject();
         } else {
-            dialog->selectFile(p_Wybor);
+            // selectFile leaves the name edit alone while it has the focus,
+            // which depends on when the window got activated: type the
+            // choice there, as a person would.
+            auto* nazwa = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nazwa, nullptr);
+            nazwa->setText(p_Wybor);
             static_cast<QDialog*>(dialog)->accept();
         }
     });

@@ -316,9 +316,19 @@ TEST_F(Kalendarz, TextRoutinesWriteTheChosenDayInTheSettingsFormat)
     EXPECT_TRUE(WybierzDateCzasTekstu(tekst));
     EXPECT_EQ(tekst, "2021-03-06 14:07:09");
 
-    // A blank time part takes the current time; the unreadable whole starts on today.
-    for (const char* wejscie : {"2021-03-05   :  :  ", "2021-03-05 __:__:__", "2021-03-05"}) {
-        tekst = QString::fromUtf8(wejscie);
+    // A blank time part (as the edit gives it, with "_" or " ") keeps the
+    // typed date and takes the current time; an unreadable date starts on today.
+    const struct
+    {
+        const char* Wejscie;
+        QDate Pokazana;
+    } przypadki[] = {
+        {"2021-03-05   :  :  ", QDate(2021, 3, 5)},    {"2021-03-05 __:__:__", QDate(2021, 3, 5)},
+        {"2021-03-05 _ :  :_ ", QDate(2021, 3, 5)},    {"2021-03-05", QDate(2021, 3, 5)},
+        {"20x1-03-05 __:__:__", QDate::currentDate()}, {"____-__-__ __:__:__", QDate::currentDate()},
+    };
+    for (const auto& p : przypadki) {
+        tekst = QString::fromUtf8(p.Wejscie);
         QDate pokazana;
         GdyOtwarte([&](TOknoKalendarza* p_Okno) {
             pokazana = p_Okno->DataKalendarza();
@@ -336,8 +346,7 @@ TEST_F(Kalendarz, TextRoutinesWriteTheChosenDayInTheSettingsFormat)
         if (po >= przed) { // not across midnight
             EXPECT_TRUE(czas >= przed - sekunda && czas <= po + sekunda) << tekst.toStdString();
         }
-        EXPECT_EQ(pokazana, QString(wejscie).size() == 10 ? QDate(2021, 3, 5) : QDate::currentDate())
-            << wejscie;
+        EXPECT_EQ(pokazana, p.Pokazana) << p.Wejscie;
     }
 }
 

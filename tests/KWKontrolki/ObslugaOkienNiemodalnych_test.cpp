@@ -136,6 +136,25 @@ TEST_F(OknaNiemodalne, MenuListsTheWindowsAndMarksTheLastOne)
     EXPECT_TRUE(Menu->menuAction()->isEnabled());
 }
 
+TEST_F(OknaNiemodalne, ActivationMarksAWindowRegisteredThroughTheRegistry)
+{
+    // Registered by the application itself, not through the base form.
+    QList<TKWForm*> okna;
+    for (const char* tytul : {"A", "B"}) {
+        auto* okno = new TKWForm;
+        okno->setWindowTitle(tytul);
+        Okna.append(okno);
+        TObslugaOkienNiemodalnych::RejestrujOkno(okno);
+        okno->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
+        okna.append(okno);
+    }
+    okna[1]->activateWindow();
+    KW_CZEKAJ_NA_ROWNE(Pozycje(), (QStringList{"Zamknij wszystkie otwarte okna", "-", "A", "B*"}));
+    okna[0]->activateWindow();
+    KW_CZEKAJ_NA_ROWNE(Pozycje(), (QStringList{"Zamknij wszystkie otwarte okna", "-", "A*", "B"}));
+}
+
 TEST_F(OknaNiemodalne, ClassAndFrameStoresFindTheirWindow)
 {
     auto* c = new TOknoWgKlasy(&TRamkaTestowa::staticMetaObject);

@@ -3,6 +3,7 @@
 #include "tests/wspolne/OknaModalne.h"
 
 #include "KWFunkcje/KWFunGUI.h"
+#include "KWKontrolki/KWNaglowek.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -114,6 +115,19 @@ struct TGodzMinPrzypadek
     int Min;
 };
 
+TEST(EdycjaGodzMinRozmiary, WindowLimitsBecomeClientLimitsLessTheFrame)
+{
+    const TSizeConstraints granice{500, 243, 750, 0};
+    const auto [bezRamki, bezRamkiMax] = OgraniczeniaKlienta(granice, QMargins());
+    EXPECT_EQ(bezRamki, QSize(500, 243));
+    EXPECT_EQ(bezRamkiMax, QSize(750, QWIDGETSIZE_MAX));
+    // A window manager's frame: 4 on each side, 22 above.
+    const auto [zRamka, zRamkaMax] = OgraniczeniaKlienta(granice, QMargins(4, 22, 4, 4));
+    EXPECT_EQ(zRamka, QSize(492, 217));
+    EXPECT_EQ(zRamkaMax, QSize(742, QWIDGETSIZE_MAX));
+    EXPECT_EQ(OgraniczeniaKlienta({}, QMargins(4, 22, 4, 4)).first, QSize(0, 0));
+}
+
 TEST(EdycjaGodzMinRozmiary, ValuesSplitIntoHourAndMinuteOrAreRefused)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -156,7 +170,8 @@ TEST_F(EdycjaGodzMin, ShortViewOnAMultipleOfFiveFullViewOtherwise)
         EXPECT_FALSE(Godzina(&okno, 8)->font().bold());
         EXPECT_TRUE(Przycisk(&okno, "butWiecej")->isVisible());
         EXPECT_FALSE(Przycisk(&okno, "butMniej")->isVisible());
-        EXPECT_EQ(okno.height(), okno.Rozmiary().RozmBezMinut);
+        // No frame here: the window's minimum of 243 is the client's.
+        EXPECT_EQ(okno.height(), std::max(okno.Rozmiary().RozmBezMinut, 243));
         EXPECT_TRUE(Minuta(&okno, 55)->isVisible());
         EXPECT_FALSE(Minuta(&okno, 31)->isVisible());
         EXPECT_FALSE(PelnyWidokEdycjiGodzMin());
@@ -309,12 +324,17 @@ TEST_F(EdycjaGodzMin, LayoutFollowsTheWidth)
     okno.RozpakujDane(EncodeTime(7, 30, 0, 0), true);
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    // The header's title ends before the time drawn over the header.
+    const auto* naglowek = okno.findChild<TKWNaglowek*>();
+    ASSERT_NE(naglowek, nullptr);
+    EXPECT_LT(10 + naglowek->SzerNapisu(), Kontrolka<QLabel>(&okno, "labGodzina")->x());
     for (int szerokosc : {530, 750, 500, 900, 300}) {
         okno.resize(szerokosc, 100);
         const int oczekiwana = std::clamp(szerokosc, 500, 750);
         KW_CZEKAJ_NA_ROWNE(okno.width(), oczekiwana);
         const TRozmiaryEdycjiGodzMin r = ObliczRozmiaryEdycjiGodzMin(oczekiwana);
-        KW_CZEKAJ_NA_ROWNE(okno.height(), r.RozmBezMinut);
+        // The short view never goes below the window's minimum height of 243.
+        KW_CZEKAJ_NA_ROWNE(okno.height(), std::max(r.RozmBezMinut, 243));
         const int s = r.Rozm, g = r.Odstep;
         // Hours 0..11 then 12..23 below them, from the label's left.
         const int y = 46 + 13 + 2 * g;
@@ -326,7 +346,9 @@ TEST_F(EdycjaGodzMin, LayoutFollowsTheWidth)
         EXPECT_EQ(Kontrolka<QCheckBox>(&okno, "chbWyborMinutyZamyka")->y(), minuty - 2) << szerokosc;
         EXPECT_EQ(Minuta(&okno, 55)->geometry(), QRect(18 + 11 * (s + g), minuty + 13 + 2 * g, s, s))
             << szerokosc;
-        EXPECT_EQ(Minuta(&okno, 0)->geometry().bottom() + 1 + 18, okno.height()) << szerokosc;
+        if (r.RozmBezMinut >= 243) {
+            EXPECT_EQ(Minuta(&okno, 0)->geometry().bottom() + 1 + 18, okno.height()) << szerokosc;
+        }
         // The buttons keep to the right edge; "Więcej" ends level with the minutes.
         QPushButton* wiecej = Przycisk(&okno, "butWiecej");
         EXPECT_EQ(wiecej->x(), oczekiwana - 88) << szerokosc;

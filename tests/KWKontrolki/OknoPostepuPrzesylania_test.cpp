@@ -6,6 +6,7 @@
 #include "KWKontrolki/KWNaglowek.h"
 #include "KWKontrolki/OknoPostepuPrzesylania.h"
 #include "platforma/FormatSettings.h"
+#include "platforma/Vcl/KursorEkranu.h"
 #include "tests/KWFunkcje/PrzesylaczPlikuTestowe.h"
 #include "tests/wspolne/Czekanie.h"
 
@@ -18,8 +19,11 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace kw {
 namespace {
@@ -94,6 +98,8 @@ TEST(OknoPostepuPrzesylania, TekstyZRekorduStatusu)
 {
     TfrmPostepPrzesylania Okno;
     EXPECT_EQ(Okno.windowTitle(), "Przesyłanie pliku");
+    // The download heading fits the designed width.
+    EXPECT_EQ(Okno.width(), 360);
     EXPECT_EQ(Tekst(&Okno, "Label1"), "Przesyłanie pliku:");
     EXPECT_EQ(Tekst(&Okno, "labOnWork"), "?");
     auto* Pasek = Okno.findChild<QProgressBar*>(QStringLiteral("gaPasek"));
@@ -155,6 +161,10 @@ TEST(OknoPostepuPrzesylania, TekstyZRekorduStatusu)
 
     // "Przerwij", Esc and a close from the window manager only raise the flag.
     Okno.show();
+    // A dialog border without buttons: the frame does not resize.
+    EXPECT_FALSE(Okno.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(Okno.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(Okno.minimumSize(), Okno.maximumSize());
     Okno.findChild<QPushButton*>(QStringLiteral("butPrzerwij"))->click();
     Okno.PostepPrzesylania(Dane, Przerwij);
     EXPECT_FALSE(Przerwij) << "a new item starts unaborted";
@@ -166,6 +176,35 @@ TEST(OknoPostepuPrzesylania, TekstyZRekorduStatusu)
     Dane.StatusPrzesylacza = TStatusPrzesylacza::swKoniecSukces;
     Okno.PostepPrzesylania(Dane, Przerwij);
     EXPECT_FALSE(Okno.isVisible());
+}
+
+TEST(OknoPostepuPrzesylania, OknoJestMalowaneGdySiePokazuje)
+{
+    TfrmPostepPrzesylania Okno;
+    struct TLicznikMalowania : QObject
+    {
+        int Malowania = 0;
+        bool eventFilter(QObject*, QEvent* p_Zdarzenie) override
+        {
+            if (p_Zdarzenie->type() == QEvent::Paint)
+                ++Malowania;
+            return false;
+        }
+    } Licznik;
+    Okno.installEventFilter(&Licznik);
+    TDaneStatusu Dane;
+    Dane.Cel = QStringLiteral("plik.txt");
+    bool Przerwij = false;
+    Okno.PostepPrzesylania(Dane, Przerwij);
+    // The timer fires inside a callback's event processing; the next one is
+    // a second away, so the window is on the screen and painted at once.
+    const TCursor Kursor = KursorEkranu();
+    Okno.TimerTimer();
+    UstawKursorEkranu(Kursor);
+    ASSERT_TRUE(Okno.isVisible());
+    ASSERT_NE(Okno.windowHandle(), nullptr);
+    EXPECT_TRUE(Okno.windowHandle()->isExposed());
+    EXPECT_GT(Licznik.Malowania, 0);
 }
 
 // What the test saw while the transfer ran, sampled from inside the
@@ -371,6 +410,24 @@ TEST_F(TOknoPostepu, TrybCichyBezOkna)
     EXPECT_TRUE(CzyPokazywacPostep());
     EXPECT_FALSE(FObs.InneWylaczone);
     EXPECT_EQ(Strumien.Bytes(), "abc");
+}
+
+// A caller's stream that fails outside the library's exception family.
+class TStrumienZBledem : public TMemoryStream
+{
+public:
+    qint64 Position() const override { throw std::runtime_error("strumień niedostępny"); }
+};
+
+TEST_F(TOknoPostepu, BladSpozaRodzinyWyjatkowPrzechodziDalejPoSprzataniu)
+{
+    SerwerHttps Serwer;
+    Serwer.Ustaw("/a", Tresc("abc"));
+    TStrumienZBledem Strumien;
+    EXPECT_THROW(PobierzDoStrumienia(Serwer.Adres("/a"), Strumien, {}, {}, {}, true, 0), std::runtime_error);
+    EXPECT_TRUE(FInne.isEnabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(OknoPostepu(), nullptr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // and from workers, duplicates, "Nie pokazuj więcej", time limits, links,
 // copying and the placement of bottom-right hints.
 #include "KWFunkcje/KWFunGUI.h"
+#include "KWFunkcje/KWMessageForm.h"
 #include "KWFunkcje/Srodowisko.h"
 #include "KWKontrolki/KWKursory.h"
 #include "KWKontrolki/OknoPokazPodpowiedz.h"
@@ -13,6 +14,7 @@
 #include "platforma/Vcl/StrazWyjatkow.h"
 #include "platforma/Wyjatki.h"
 #include "tests/wspolne/Czekanie.h"
+#include "tests/wspolne/OknaModalne.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,12 +24,14 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -240,6 +244,39 @@ TEST_F(Podpowiedz, OkWithCtrlShiftClosesEveryHint)
     QTest::mouseClick(Okna().front()->findChild<QPushButton*>("butOk"), Qt::LeftButton,
                       Qt::ControlModifier | Qt::ShiftModifier);
     KW_CZEKAJ_AZ(Okna().isEmpty());
+}
+
+TEST_F(Podpowiedz, AHintOverAModalBoxTakesClicksAndKeepsOffItsText)
+{
+    // As the notice of missing TLS libraries: centred, then the result box,
+    // centred as well, opens under it.
+    PokazPodpowiedz(QStringLiteral("Uwaga!\rDo przesyłania plików przez internet wymagane są dodatkowe "
+                                   "komponenty w postaci plików DLL."),
+                    500, "SSL", {}, fpOstrzezenie, 30, -3, -3);
+    QPointer<TOknoPodpowiedzi> okno = JedyneOkno();
+    ASSERT_NE(okno, nullptr);
+    bool zamknieta = false;
+    QRect podpowiedz, dialog;
+    GdyOtwarteOknoModalne<TKWMessageForm>([&](TKWMessageForm* p_Dialog) {
+        KW_CZEKAJ_AZ(QGuiApplication::modalWindow() == p_Dialog->windowHandle());
+        QCoreApplication::processEvents();
+        dialog = p_Dialog->frameGeometry();
+        if (okno)
+            podpowiedz = okno->frameGeometry();
+        // What a person does: the mouse on the hint's button, through the
+        // window system, where Qt's modal blocking applies.
+        if (okno) {
+            const QWidget* ok = okno->findChild<QPushButton*>("butOk");
+            QTest::mouseClick(okno->windowHandle(), Qt::LeftButton, {}, ok->mapTo(okno, ok->rect().center()));
+        }
+        zamknieta = QTest::qWaitFor([&] { return okno.isNull(); }, 2000);
+        p_Dialog->done(mrOk);
+    });
+    KWMessageDlgHook = nullptr;
+    KWMessageDlg(QStringLiteral("Błąd testu: ") + QString(300, QLatin1Char('x')), TMsgDlgType::mtError);
+    EXPECT_TRUE(zamknieta) << "the hint's OK did nothing under the modal box";
+    EXPECT_FALSE(podpowiedz.intersects(dialog)) << "hint " << podpowiedz.y() << "-" << podpowiedz.bottom()
+                                                << ", box " << dialog.y() << "-" << dialog.bottom();
 }
 
 class PodpowiedzSrodowisko : public Podpowiedz

@@ -142,6 +142,8 @@ TEST(Czcionka, KrojeBibliotekiSaDostepne)
     EXPECT_EQ(tahoma.horizontalAdvance(
                   QStringLiteral("Zgodnie z ustawieniami systemowymi (w opcjach przeglądarki)")),
               305);
+    // Bold is the regular face emboldened (see KWGroupBox_test for how it looks).
+    EXPECT_TRUE(QFontInfo(CzcionkaVcl(QStringLiteral("Tahoma"), -11, clNavy, fsBold).Czcionka).bold());
     const QFontMetrics courier(CzcionkaTabeli(2).Czcionka);
     EXPECT_NEAR(courier.horizontalAdvance(QStringLiteral("0123456789")), 70, 3);
 }
