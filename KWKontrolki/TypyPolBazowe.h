@@ -1,9 +1,12 @@
-// The object model: fields, objects, thread-safe objects and class
-// references. One include for the users of the model.
+// The object model: fields, objects, thread-safe objects, object lists and
+// class references. One include for the users of the model.
 #pragma once
 
 #include "KWKontrolki/TypyPolBazowe/Blokada.h"
 #include "KWKontrolki/TypyPolBazowe/Klasa.h"
+#include "KWKontrolki/TypyPolBazowe/ListaBazowa.h"
+#include "KWKontrolki/TypyPolBazowe/ListaWskObiektow.h"
+#include "KWKontrolki/TypyPolBazowe/ListaZObiektami.h"
 #include "KWKontrolki/TypyPolBazowe/Obiekt.h"
 #include "KWKontrolki/TypyPolBazowe/ObiektBazowy.h"
 #include "KWKontrolki/TypyPolBazowe/ObiektTS.h"

@@ -42,6 +42,23 @@ inline constexpr char WyjatekZwolnijReferencje[] = "Wyjątek w ZwolnijReferencje
 inline constexpr char WyjatekZerujDane[] = "Wyjątek w ZerujDane w %1.Destroy (%2): %3";
 inline constexpr char BladBlokady[] = "%1 -> %2";
 
+// Lists.
+inline constexpr char BladPojemnosciListy[] = "Błąd zmiany pojemności listy";
+inline constexpr char DodanoPustyObiekt[] = "%1: dodano pusty obiekt!";
+inline constexpr char PrzenoszenieBezDanych[] = "Błąd przenoszenia w %1.%2:\rbrak danych do przeniesienia";
+inline constexpr char PrzenoszenieZrodloTypu[] = "Błąd przenoszenia w %1.%2:\rźródło danych jest typu %3";
+inline constexpr char PrzenoszenieBlednyIndeks[] = "Błąd przenoszenia w %1.%2:\rbłędny indeks = %3";
+inline constexpr char PrzenoszenieObiektuTypu[] =
+    "Błąd przenoszenia w %1.%2:\rpróba przeniesienia obiektu typu %3 z %4";
+inline constexpr char DopisywanieObiektuTypu[] =
+    "Błąd dopisywania w %1.%2:\rpróba dopisania obiektu typu %3 z %4";
+inline constexpr char KopiowanieNieTObiekt[] =
+    "Błąd kopiowania w %1:\rtyp %2 lub %3 nie dziedziczy po TObiekt";
+inline constexpr char KopiowanieNiezgodneTypy[] = "Błąd kopiowania w %1:\rniezgodne typy danych %2 i %3";
+inline constexpr char BrakWyrownaniaDoListy[] = "Brak wyrównania do listy w %1";
+inline constexpr char OpisListy[] = "%1 elem.";
+inline constexpr char BrakFunkcjiPorownujacej[] = "brak funkcji porównującej";
+
 // Class registry.
 inline constexpr char NieznanyTypPola[] = "%1: nieznany typ pola %2";
 inline constexpr char BladOpisuKlasy[] = "Błąd generowania opisu klasy %1 dla pola %2: %3";

@@ -212,6 +212,13 @@ protected:
     {
         p_Obiekt.FRodzic = p_Rodzic;
     }
+    // Owning lists mark the objects they hold, so whether an object still sits
+    // in one is answered without a scan.
+    static void UstawElementListy(TObiektBazowy& p_Obiekt, bool p_Jest) noexcept
+    {
+        p_Obiekt.FElementListy = p_Jest;
+    }
+    static bool JestElementemListy(const TObiektBazowy& p_Obiekt) noexcept { return p_Obiekt.FElementListy; }
 
 private:
     TWynikPorownania PorownajZPorownywaczem(const TObiektBazowy* p_Obiekt,
@@ -223,6 +230,7 @@ private:
     TObiektBazowy* FRodzic = nullptr;
     // Sorted by address, no duplicates.
     std::vector<TPole*> FListaRef;
+    bool FElementListy = false;
 };
 
 } // namespace kw
