@@ -271,6 +271,42 @@ public:
     Variant VariantPola(std::int16_t p_NrPola) override { return Variantowo(p_NrPola); }
     void UstawVariantPola(std::int16_t p_NrPola, const Variant& p_Wartosc) override;
     Variant DajTrescWgSciezki(QStringView p_NazwaPola, bool p_PreferujTekst, bool p_SprawdzSciezke) override;
+
+    // --- criteria (Cechy.cpp) ------------------------------------------------------------
+    // A field with a value meets a criterion equal to its value (texts exactly,
+    // or ignoring ASCII letter case); a field without one, or a missing field,
+    // meets only its kind's empty value (0, false, "", null ...). By path: a
+    // name the class does not know gives false; a plain field before the end
+    // of the path raises "PMC: Błędny typ pola <path>".
+    bool PoleMaCeche(std::int16_t p_NrPola, const TVarRec& p_Cecha, TRozmiarLiter p_RozmLiter) const override;
+    bool PoleMaCeche(QStringView p_Sciezka, const TVarRec& p_Cecha, TRozmiarLiter p_RozmLiter) const override;
+    // PorownajZCecha of the field; a missing or empty field compares as Null.
+    // By path: unknown names compare as Null, a plain field before the end
+    // raises "PPONZC: Błędny typ pola <path>".
+    TWynikPorownania PorownajPoleZCecha(std::int16_t p_NrPola, const TVarRec& p_Cecha,
+                                        TRozmiarLiter p_RozmLiter, std::uint32_t p_LocaleID) const override;
+    TWynikPorownania PorownajPoleONazwieZCecha(QStringView p_Sciezka, const TVarRec& p_Cecha,
+                                               TRozmiarLiter p_RozmLiter,
+                                               std::uint32_t p_LocaleID) const override;
+
+    // --- descriptions (OpisObiektu.cpp) ----------------------------------------------------
+    // "<name>: <text>" of every field with a value that is not an object, in
+    // field order, joined with "; " (the on-screen name, else the field name).
+    QString OpisTekstowy() const override;
+    // The listed fields with a value, in the listed order, object fields by
+    // their own description.
+    virtual QString OpisTekstowyPol(const std::vector<std::int16_t>& p_NryPol) const;
+    // As OpisTekstowy without the listed fields.
+    virtual QString OpisTekstowyOprocz(const std::vector<std::int16_t>& p_NryPol) const;
+
+    // --- comparing on chosen fields (PorownanieWgPol.cpp) ------------------------------
+    // The value a name or path holds, without creating anything: Null when
+    // there is none, an object's OpisTekstowy as text, a field's JakoVariant.
+    Variant DajJakoVariant(QStringView p_NazwaPola) const;
+    TWynikPorownania WykonajPorownWgPol(const TObiektBazowy* p_Obiekt, TArgumenty p_JakiePola,
+                                        TPorownywaczDanych* p_Porownywacz) const override;
+    TWynikPorownania WykonajPorownOproczPol(const TObiektBazowy* p_Obiekt, TArgumenty p_PominPola,
+                                            TPorownywaczDanych* p_Porownywacz) const override;
     std::int64_t ZajmowanaPamiec() const override;
 
 protected:

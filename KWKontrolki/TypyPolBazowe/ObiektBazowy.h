@@ -103,6 +103,14 @@ public:
                                                        TRozmiarLiter p_RozmLiter,
                                                        std::uint32_t p_LocaleID) const;
     virtual void ZerujPole(QStringView p_Sciezka);
+    // Criteria on chosen fields (Cechy.cpp): two lists of equal length, field
+    // selectors (numbers or paths) and one criterion for each. MaCechy: every
+    // pair matches (PoleMaCeche); a selector of another kind raises "OMC:
+    // Błędny typ indeksu". PorownajCechy: the first non-zero PorownajZCecha of
+    // the pairs in order, 0 when all are equal ("POC" for bad selectors).
+    virtual bool MaCechy(TArgumenty p_JakiePola, TArgumenty p_JakieWartosci, TRozmiarLiter p_RozmLiter) const;
+    virtual TWynikPorownania PorownajCechy(TArgumenty p_JakiePola, TArgumenty p_JakieWartosci,
+                                           TRozmiarLiter p_RozmLiter, std::uint32_t p_LocaleID) const;
 
     // --- paths ----------------------------------------------------------------
     // Field p_NrPola of this object (created with p_Tworz), or null when it
@@ -147,6 +155,21 @@ public:
     // Without a copier: a fresh one, both objects locked, references inside
     // the copy re-pointed at the copies afterwards.
     void KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier) override;
+    // Comparing with p_Obiekt on the listed fields only / on all but the
+    // listed ones (PorownanieWgPol.cpp). Without a comparer one is made
+    // (pointers as pointers, p_RozmLiter, p_LocaleID, all fields) and both
+    // objects are locked; with one, the virtual runs directly.
+    TWynikPorownania PorownajWgPol(const TObiektBazowy* p_Obiekt, TArgumenty p_JakiePola,
+                                   TRozmiarLiter p_RozmLiter, std::uint32_t p_LocaleID,
+                                   TPorownywaczDanych* p_Porownywacz = nullptr) const;
+    TWynikPorownania PorownajOproczPol(const TObiektBazowy* p_Obiekt, TArgumenty p_PominPola,
+                                       TRozmiarLiter p_RozmLiter, std::uint32_t p_LocaleID,
+                                       TPorownywaczDanych* p_Porownywacz = nullptr) const;
+    // The field-list comparisons themselves; the base raises BladWywolania.
+    virtual TWynikPorownania WykonajPorownWgPol(const TObiektBazowy* p_Obiekt, TArgumenty p_JakiePola,
+                                                TPorownywaczDanych* p_Porownywacz) const;
+    virtual TWynikPorownania WykonajPorownOproczPol(const TObiektBazowy* p_Obiekt, TArgumenty p_PominPola,
+                                                    TPorownywaczDanych* p_Porownywacz) const;
     // Copies between classes that only share an ancestor (its fields only).
     virtual void KopiujDanePrzodkow(const TPole* p_Pole, TKopierDanych* p_Kopier);
     // A new instance of this class holding a copy of the data; with

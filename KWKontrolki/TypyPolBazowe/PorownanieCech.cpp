@@ -201,6 +201,12 @@ std::optional<TWynikPorownania> PorownajTekstZCecha(const TVarRec& p_Cecha, QStr
 TWynikPorownania TPole::PorownajZCecha(const TVarRec& p_Cecha, TRozmiarLiter p_RozmLiter,
                                        std::uint32_t p_LocaleID) const
 {
+    return PorownajWartoscZCecha(JakoVariant(), p_Cecha, p_RozmLiter, p_LocaleID);
+}
+
+TWynikPorownania PorownajWartoscZCecha(const Variant& p_Wartosc, const TVarRec& p_Cecha,
+                                       TRozmiarLiter p_RozmLiter, std::uint32_t p_LocaleID)
+{
     const TVarRecKind rodzaj = p_Cecha.VType();
     switch (rodzaj) {
     case vtPointer:
@@ -212,7 +218,7 @@ TWynikPorownania TPole::PorownajZCecha(const TVarRec& p_Cecha, TRozmiarLiter p_R
         break;
     }
 
-    Variant wartosc = JakoVariant();
+    Variant wartosc = p_Wartosc;
     if (wartosc.JestNull())
         wartosc = NeutralnaWartosc(rodzaj);
 

@@ -43,4 +43,11 @@ std::optional<TWynikPorownania> PorownajTekstZCecha(const TVarRec& p_Cecha, QStr
                                                     TRozmiarLiter p_RozmLiter, std::uint32_t p_LocaleID,
                                                     bool p_PorzadkowoDlaWszystkich);
 
+// The sign of (criterion - value) by the default criterion rule of fields: a
+// Null value stands for the criterion kind's neutral value (0, false, "" or
+// 0.0). Pointer, Class, Currency and Interface criteria raise "błędny typ
+// parametru: %d".
+TWynikPorownania PorownajWartoscZCecha(const Variant& p_Wartosc, const TVarRec& p_Cecha,
+                                       TRozmiarLiter p_RozmLiter, std::uint32_t p_LocaleID);
+
 } // namespace kw
