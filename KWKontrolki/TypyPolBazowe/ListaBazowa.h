@@ -322,6 +322,11 @@ public:
     QString WartWgMaski(const QString& p_Maska, const TFormatSettings* p_FS) const override;
     QString OpisTekstowy() const override;
     std::int64_t ZajmowanaPamiec() const override;
+    // The count first, then the elements pairwise on the chosen fields.
+    TWynikPorownania WykonajPorownWgPol(const TObiektBazowy* p_Obiekt, TArgumenty p_JakiePola,
+                                        TPorownywaczDanych* p_Porownywacz) const override;
+    TWynikPorownania WykonajPorownOproczPol(const TObiektBazowy* p_Obiekt, TArgumenty p_PominPola,
+                                            TPorownywaczDanych* p_Porownywacz) const override;
 
     // Creating through a path appends at most this many elements in one step,
     // so a path from outside cannot ask for a huge allocation.

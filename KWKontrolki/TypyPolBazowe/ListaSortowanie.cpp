@@ -7,18 +7,16 @@
 // outside the array; and the parts still to sort wait on a heap stack, so no
 // order of the data can exhaust the call stack.
 #include "KWKontrolki/TypyPolBazowe/Blokada.h"
-#include "KWKontrolki/TypyPolBazowe/KomunikatyModelu.h"
 #include "KWKontrolki/TypyPolBazowe/ListaBazowa.h"
 #include "KWKontrolki/TypyPolBazowe/ListaCechy.h"
 #include "KWKontrolki/TypyPolBazowe/Obiekt.h"
+#include "KWKontrolki/TypyPolBazowe/WyborPol.h"
 
 #include <numeric>
 #include <utility>
 #include <vector>
 
 namespace kw {
-
-namespace M = KomunikatyModelu;
 
 namespace {
 
@@ -70,16 +68,11 @@ class TPorzadekWgPol
 public:
     TPorzadekWgPol(TArgumenty p_JakiePola, std::span<const TRodzajSortowania> p_Kierunki,
                    TRozmiarLiter p_RozmLiter, std::uint32_t p_LocaleID)
-        : FPola(p_JakiePola), FKierunki(p_Kierunki),
-          FPorownywacz(nullptr, nullptr, TRodzajPorownPol::rpWszystkiePola, p_RozmLiter, p_LocaleID,
-                       TTrybPorownRef::tprRefJakoWskazn)
+        : FKierunki(p_Kierunki), FPorownywacz(nullptr, nullptr, TRodzajPorownPol::rpWszystkiePola,
+                                              p_RozmLiter, p_LocaleID, TTrybPorownRef::tprRefJakoWskazn)
     {
-        for (const TVarRec& selektor : FPola)
-            if (selektor.VType() != vtInteger && selektor.VType() != vtString &&
-                selektor.VType() != vtAnsiString && selektor.VType() != vtUnicodeString)
-                throw KWException(QString::fromUtf8(M::BlednyTypIndeksu).arg(QStringLiteral("PWP")));
-        for (const TVarRec& selektor : FPola)
-            FSciezki.push_back(selektor.VType() == vtInteger ? QString() : selektor.JakoTekst());
+        for (const TVarRec& selektor : p_JakiePola)
+            FSelektory.push_back(TSelektorPola::Czytaj(selektor, u"PWP"));
     }
 
     TWynikPorownania operator()(TObiektBazowy* p_A, TObiektBazowy* p_B)
@@ -94,11 +87,14 @@ public:
         }
         auto& a = static_cast<TObiekt&>(*p_A);
         auto& b = static_cast<TObiekt&>(*p_B);
-        for (std::size_t k = 0; k < FPola.size(); ++k) {
-            TWynikPorownania wynik =
-                FPola[k].VType() == vtInteger
-                    ? PorownajPoleNr(a, b, std::int16_t(FPola[k].VInteger()), FPorownywacz)
-                    : PorownajPoleWgNazwy(a, b, FSciezki[k], FPorownywacz);
+        for (std::size_t k = 0; k < FSelektory.size(); ++k) {
+            const TSelektorPola& selektor = FSelektory[k];
+            // A number outside the field range names no field: neither has it.
+            TWynikPorownania wynik = 0;
+            if (!selektor.JestNumerem())
+                wynik = PorownajPoleWgNazwy(a, b, selektor.Sciezka(), FPorownywacz);
+            else if (const std::optional<std::int16_t> nr = selektor.NrPola(); nr && *nr >= 0)
+                wynik = PorownajPoleNr(a, b, *nr, FPorownywacz);
             if (Kierunek(k) == TRodzajSortowania::rsMalejaco)
                 wynik = TWynikPorownania(-wynik);
             if (wynik != 0)
@@ -115,9 +111,8 @@ private:
         return FKierunki[std::min(p_Pole, FKierunki.size() - 1)];
     }
 
-    TArgumenty FPola;
+    std::vector<TSelektorPola> FSelektory;
     std::span<const TRodzajSortowania> FKierunki;
-    std::vector<QString> FSciezki;
     TPorownywaczDanych FPorownywacz;
 };
 
