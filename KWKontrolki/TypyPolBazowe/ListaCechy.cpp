@@ -5,6 +5,37 @@
 
 namespace kw::ListaCechy {
 
+namespace {
+
+// A value as the criterion of its own kind, so that searching for it and
+// matching it follow the same text and number rules.
+TVarRec JakoCecha(const Variant& p_Wartosc)
+{
+    switch (p_Wartosc.Typ()) {
+    case varUString:
+    case varOleStr:
+        return TVarRec(p_Wartosc.Tekst());
+    case varSmallint:
+    case varInteger:
+    case varShortInt:
+    case varByte:
+    case varWord:
+        return TVarRec(int(p_Wartosc.Calkowita()));
+    case varLongWord:
+    case varInt64:
+        return TVarRec(static_cast<long long>(p_Wartosc.Calkowita()));
+    case varBoolean:
+        return TVarRec(p_Wartosc.Calkowita() != 0);
+    case varSingle:
+    case varDouble:
+        return TVarRec(p_Wartosc.Rzeczywista());
+    default:
+        return TVarRec(p_Wartosc);
+    }
+}
+
+} // namespace
+
 bool MaCechy(const TObiektBazowy* p_Element, TArgumenty p_JakiePola, TArgumenty p_JakieWartosci,
              TRozmiarLiter p_RozmLiter)
 {
@@ -44,7 +75,7 @@ std::vector<TVarRec> WartosciPol(const TObiektBazowy* p_Obiekt, TArgumenty p_Jak
             wartosc = obiekt->Variantowo(*wybor.NrPola());
         else if (obiekt != nullptr && !wybor.JestNumerem())
             wartosc = obiekt->DajJakoVariant(wybor.Sciezka());
-        wartosci.emplace_back(wartosc);
+        wartosci.push_back(JakoCecha(wartosc));
     }
     return wartosci;
 }

@@ -47,6 +47,38 @@ TEST(ListaSciezki, PositionsMaxSelfAndParent)
     EXPECT_EQ(z->Wskazania().IleObiektow(), 2);
 }
 
+TEST(ListaSciezki, CriteriaSelectorsFindOrCreateElements)
+{
+    auto lista = Utworz<TListaElementow>();
+    std::int16_t pole = 0;
+    TObiektBazowy* ab = lista->ObiektIPole(u"[Nazwa='a;b';Liczba=7]", pole, true);
+    ASSERT_NE(ab, nullptr);
+    EXPECT_EQ(static_cast<TElement*>(ab)->Nazwa(), "a;b");
+    EXPECT_EQ(static_cast<TElement*>(ab)->Liczba(), 7);
+    lista->ObiektIPole(u"[Nazwa=c]", pole, true);
+    ASSERT_EQ(lista->IleObiektow(), 2);
+
+    EXPECT_EQ(lista->ObiektIPole(u"[Nazwa='a;b']", pole, false), ab);
+    EXPECT_EQ(lista->ObiektIPole(u"[Nazwa=a;b]", pole, false), nullptr) << "unquoted, ';' ends the value";
+    EXPECT_EQ(lista->ObiektIPole(u"[Nazwa='A;B']", pole, false), nullptr) << "letter case matters";
+    EXPECT_EQ(lista->ObiektIPole(u"[Liczba=7].Nazwa", pole, false), ab);
+    EXPECT_EQ(pole, TElement::pNazwa);
+    EXPECT_EQ(lista->ObiektIPole(u"[Nazwa=x]", pole, false), nullptr);
+    EXPECT_EQ(lista->IleObiektow(), 2);
+
+    // The last matching element is the one found.
+    TObiektBazowy* drugie = lista->ObiektIPole(u"[Nazwa=c]Self", pole, true);
+    static_cast<TElement*>(lista->DodajObiekt(nullptr))->UstawNazwa("c");
+    EXPECT_NE(lista->ObiektIPole(u"[Nazwa=c]", pole, false), drugie);
+
+    // A pointer list finds, but never creates.
+    auto wsk = Utworz<TListaWskObiektow>();
+    wsk->DodajObiekt(ab);
+    EXPECT_EQ(wsk->ObiektIPole(u"[Liczba=7]", pole, true), ab);
+    EXPECT_EQ(wsk->ObiektIPole(u"[Liczba=8]", pole, true), nullptr);
+    EXPECT_EQ(wsk->IleObiektow(), 1);
+}
+
 TEST(ListaSciezki, HostilePathsGiveNullQuickly)
 {
     auto lista = Utworz<TListaElementow>();
