@@ -337,6 +337,34 @@ void TListaBazowa::ZamienObiekty(std::int32_t p_Poz1, std::int32_t p_Poz2)
     std::swap(FObiekty[p_Poz1], FObiekty[p_Poz2]);
 }
 
+// --- the registry's setters ------------------------------------------------------------------
+
+void TListaBazowa::UstawElement(std::int32_t p_Nr, TObiektBazowy* p_Obiekt)
+{
+    TBlokada blokada(*this);
+    KWAssert(p_Nr >= 0 && p_Nr < FIleObiektow, QString::fromUtf8(M::AssertionFailure));
+    TObiektBazowy* poprzedni = FObiekty[p_Nr];
+    if (poprzedni == p_Obiekt)
+        return;
+    if (p_Obiekt != nullptr)
+        WepnijElement(*p_Obiekt);
+    FObiekty[p_Nr] = p_Obiekt;
+    // An owning list frees what it held there; nothing is left unowned.
+    if (poprzedni != nullptr && PosiadaElementy())
+        ZwolnijElement(poprzedni);
+}
+
+TObiektBazowy* TListaBazowa::NilujElement(std::int32_t p_Nr)
+{
+    TBlokada blokada(*this);
+    KWAssert(p_Nr >= 0 && p_Nr < FIleObiektow, QString::fromUtf8(M::AssertionFailure));
+    TObiektBazowy* obiekt = FObiekty[p_Nr];
+    FObiekty[p_Nr] = nullptr;
+    if (obiekt != nullptr)
+        OddajElement(*obiekt);
+    return obiekt;
+}
+
 // --- the list as an object ----------------------------------------------------------------------
 
 bool TListaBazowa::MaWartoscPola(std::int16_t p_NrPola) const

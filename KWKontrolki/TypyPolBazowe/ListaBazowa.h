@@ -340,6 +340,8 @@ protected:
     // go of one taken out without being freed.
     virtual void PrzyjmijElement(TObiektBazowy& p_Obiekt) { (void)p_Obiekt; }
     virtual void OddajElement(TObiektBazowy& p_Obiekt) { (void)p_Obiekt; }
+    // Owning lists take the object without the checks of PrzyjmijElement.
+    virtual void WepnijElement(TObiektBazowy& p_Obiekt) { (void)p_Obiekt; }
     // Shortening and zeroing free the elements.
     virtual bool PosiadaElementy() const { return false; }
     // A removal that asks may free the element (pointer lists never do).
@@ -384,6 +386,11 @@ protected:
     bool UsunWystepujace(const TListaWskObiektow* p_Obiekty, bool p_ZachowajPojemnosc);
 
 private:
+    // The registry's privileged setters of the readers (JadroKlas.h).
+    friend class TJadroKlas;
+    void UstawElement(std::int32_t p_Nr, TObiektBazowy* p_Obiekt);
+    TObiektBazowy* NilujElement(std::int32_t p_Nr);
+
     // The element the criterion selector names (created when allowed).
     TObiektBazowy* ElementWgCech(QStringView p_Selektor, bool p_Tworz);
     TObiektBazowy* ElementNr(std::int32_t p_Nr, bool p_Tworz);

@@ -75,15 +75,19 @@ void TListaZObiektami::WepnijObiekt(TObiektBazowy* p_Obiekt)
 {
     TBlokada blokada(*this);
     ZrobMiejsce(1, false);
-    if (p_Obiekt != nullptr) {
-        // No checks, but no link to the former parent is left behind either.
-        if (TObiektBazowy* rodzic = p_Obiekt->Rodzic(); rodzic != nullptr && rodzic != this) {
-            TBlokada blokadaRodzica(*rodzic);
-            rodzic->UsunLink(p_Obiekt);
-        }
-        Adoptuj(*p_Obiekt);
-    }
+    if (p_Obiekt != nullptr)
+        WepnijElement(*p_Obiekt);
     WstawWskaznik(p_Obiekt, MaxInt);
+}
+
+void TListaZObiektami::WepnijElement(TObiektBazowy& p_Obiekt)
+{
+    // No checks, but no link to the former parent is left behind either.
+    if (TObiektBazowy* rodzic = p_Obiekt.Rodzic(); rodzic != nullptr && rodzic != this) {
+        TBlokada blokada(*rodzic);
+        rodzic->UsunLink(&p_Obiekt);
+    }
+    Adoptuj(p_Obiekt);
 }
 
 void TListaZObiektami::WepnijObiekty(const TListaBazowa& p_Lista)

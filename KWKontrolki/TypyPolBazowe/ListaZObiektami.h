@@ -54,6 +54,7 @@ protected:
 
     void PrzyjmijElement(TObiektBazowy& p_Obiekt) override;
     void OddajElement(TObiektBazowy& p_Obiekt) override;
+    void WepnijElement(TObiektBazowy& p_Obiekt) override;
     bool PosiadaElementy() const override { return true; }
     // The list holds p_Obiekt now.
     void Adoptuj(TObiektBazowy& p_Obiekt);
