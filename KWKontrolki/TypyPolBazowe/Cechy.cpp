@@ -5,6 +5,7 @@
 #include "KWKontrolki/TypyPolBazowe/KomunikatyModelu.h"
 #include "KWKontrolki/TypyPolBazowe/Obiekt.h"
 #include "KWKontrolki/TypyPolBazowe/PolaWskaznikowe.h"
+#include "KWKontrolki/TypyPolBazowe/PomocOperacji.h"
 #include "KWKontrolki/TypyPolBazowe/PorownanieCech.h"
 #include "KWKontrolki/TypyPolBazowe/Sciezki.h"
 #include "KWKontrolki/TypyPolBazowe/WyborPol.h"
@@ -135,13 +136,6 @@ TWynik IdzSciezkaCechy(const TObiekt& p_Start, QStringView p_Sciezka, QStringVie
     }
 }
 
-// The field n of p_Obiekt when it exists and has a value; the caller holds
-// the lock.
-const TPole* PoleZWartoscia(const TObiekt& p_Obiekt, std::int16_t p_NrPola)
-{
-    return p_Obiekt.MaWartoscWewn(p_NrPola) ? p_Obiekt.IstniejacePole(p_NrPola) : nullptr;
-}
-
 TWynikPorownania PorownajBrakZCecha(const TVarRec& p_Cecha, TRozmiarLiter p_RozmLiter,
                                     std::uint32_t p_LocaleID)
 {
@@ -153,7 +147,7 @@ TWynikPorownania PorownajBrakZCecha(const TVarRec& p_Cecha, TRozmiarLiter p_Rozm
 bool TObiekt::PoleMaCeche(std::int16_t p_NrPola, const TVarRec& p_Cecha, TRozmiarLiter p_RozmLiter) const
 {
     TBlokada blokada(*this);
-    return PoleSpelniaCeche(PoleZWartoscia(*this, p_NrPola), p_Cecha, p_RozmLiter);
+    return PoleSpelniaCeche(PomocOperacji::PoleZWartoscia(this, p_NrPola), p_Cecha, p_RozmLiter);
 }
 
 bool TObiekt::PoleMaCeche(QStringView p_Sciezka, const TVarRec& p_Cecha, TRozmiarLiter p_RozmLiter) const
@@ -162,7 +156,7 @@ bool TObiekt::PoleMaCeche(QStringView p_Sciezka, const TVarRec& p_Cecha, TRozmia
     return IdzSciezkaCechy<bool>(
         *this, p_Sciezka, u"PMC",
         [&](const TObiekt& p_Obiekt, std::int16_t p_Nr) {
-            return PoleSpelniaCeche(PoleZWartoscia(p_Obiekt, p_Nr), p_Cecha, p_RozmLiter);
+            return PoleSpelniaCeche(PomocOperacji::PoleZWartoscia(&p_Obiekt, p_Nr), p_Cecha, p_RozmLiter);
         },
         [&] { return JestPustaCecha(p_Cecha); }, [] { return false; },
         [&](const TObiektBazowy& p_Obiekt, QStringView p_Reszta) {
@@ -174,7 +168,7 @@ TWynikPorownania TObiekt::PorownajPoleZCecha(std::int16_t p_NrPola, const TVarRe
                                              TRozmiarLiter p_RozmLiter, std::uint32_t p_LocaleID) const
 {
     TBlokada blokada(*this);
-    if (const TPole* pole = PoleZWartoscia(*this, p_NrPola))
+    if (const TPole* pole = PomocOperacji::PoleZWartoscia(this, p_NrPola))
         return pole->PorownajZCecha(p_Cecha, p_RozmLiter, p_LocaleID);
     return PorownajBrakZCecha(p_Cecha, p_RozmLiter, p_LocaleID);
 }

@@ -59,6 +59,21 @@ inline constexpr char BrakWyrownaniaDoListy[] = "Brak wyrównania do listy w %1"
 inline constexpr char OpisListy[] = "%1 elem.";
 inline constexpr char BrakFunkcjiPorownujacej[] = "brak funkcji porównującej";
 
+// Operations on chosen fields.
+inline constexpr char PrzepisanieRoznaLiczbaPol[] = "Błąd przepisania w %1:\rróżna liczba pól";
+inline constexpr char PrzepisanieBezDanych[] = "Błąd przepisania w %1:\rbrak danych do przepisania";
+inline constexpr char PrzepisanieZrodloTypu[] = "Błąd przepisania w %1:\rźródło danych jest typu %2";
+inline constexpr char PrzepisaniePolaTypu[] = "Błąd przepisania w %1:\rpróba przepisania pola typu %2 do %3";
+inline constexpr char WpiecieRoznaLiczbaPol[] = "Błąd JakoStringPoWpieciu w %1:\rróżna liczba pól";
+inline constexpr char BledneParametryPol[] = "Błędne parametry %1.%2 (%3,%4,%5) - %6";
+inline constexpr char BledneParametry[] = "Błędne parametry %1.%2 - %3";
+inline constexpr char PoleDoceloweNieIstnieje[] = "pole docelowe nie istnieje";
+inline constexpr char PoleDoceloweNieObiekt[] = "pole docelowe nie dziedziczy po TObiekt";
+inline constexpr char PoleZrodloweNieIstnieje[] = "pole źródłowe nie istnieje";
+inline constexpr char PoleZrodloweNieObiekt[] = "pole źródłowe nie dziedziczy po TObiekt";
+// Moving between an object and one inside it would free what is being moved.
+inline constexpr char ZrodloICelWJednymDrzewie[] = "źródło i cel w jednym drzewie obiektów";
+
 // Class registry.
 inline constexpr char NieznanyTypPola[] = "%1: nieznany typ pola %2";
 inline constexpr char BladOpisuKlasy[] = "Błąd generowania opisu klasy %1 dla pola %2: %3";

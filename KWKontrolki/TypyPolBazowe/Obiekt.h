@@ -27,12 +27,14 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
 namespace kw {
 
 class TObiekt;
+class TSelektorPola;
 
 // One field of a class as its declarations describe it.
 struct TOpisPola
@@ -289,6 +291,79 @@ public:
                                                TRozmiarLiter p_RozmLiter,
                                                std::uint32_t p_LocaleID) const override;
 
+    // --- zeroing and has-value on chosen fields (ZerowaniePol.cpp) -----------------------
+    // Numbers clear the field (UstawMaWartosc), names and paths go through
+    // ZerujPole ("ZDP" names the operation in selector errors).
+    void ZerujDanePol(TArgumenty p_KtorePola) override;
+    // Clears every field slot but the listed ones (numbers or plain names,
+    // "ZDO").
+    void ZerujDaneOprocz(TArgumenty p_PominPola) override;
+    // Clears the field a path leads to, creating the way there; a plain field
+    // before the end of the path raises "ZP: Błędny typ pola <path>".
+    void ZerujPole(QStringView p_Sciezka) override;
+    // Whether the listed fields have values: all of them, or any. The single
+    // element -1 means every declared field; an empty list gives false.
+    // Nothing is created. Another mode raises "błędne użycie metody".
+    bool PolaMajaWartosc(TArgumenty p_KtorePola, TKtorychPolDotyczy p_KtorychDotyczy) const;
+    // No field has a value, the listed ones aside.
+    bool PolaPusteOprocz(const std::vector<std::int16_t>& p_NryPol) const;
+
+    // --- copying chosen fields (KopiowaniePol.cpp) -------------------------------------------
+    // One copier for the whole operation, both objects locked; references in
+    // the copied data are re-pointed at the copies afterwards. A null source
+    // fails the assertion "Błąd kopiowania w %s:\rbrak danych do skopiowania";
+    // copying from itself does nothing.
+    void KopiujDanePol(const TObiektBazowy* p_Pole, TArgumenty p_KtorePola,
+                       TTrybKopiowaniaPol p_TrybKopiowania = TTrybKopiowaniaPol::tkpZawsze);
+    // All fields but the listed ones; the classes must be related.
+    void KopiujDaneOprocz(const TObiektBazowy* p_Pole, TArgumenty p_PominPola,
+                          TTrybKopiowaniaPol p_TrybKopiowania = TTrybKopiowaniaPol::tkpZawsze);
+    // The fields each listed class introduces.
+    void KopiujDaneKlas(const TObiektBazowy* p_Pole, const std::vector<const TKlasaTObiekt*>& p_KtoreKlasy);
+    // Copies field p_ZPol[i] of p_Obiekt into field p_DoPol[i] of this object,
+    // between fields of other classes and positions (values of another class
+    // go through JakoVariant; narrowing integer pairs fail the assertion
+    // "Błąd przepisania w ...: próba przepisania pola typu ...").
+    void PrzepiszDane(const TObiektBazowy* p_Obiekt, TArgumenty p_ZPol, TArgumenty p_DoPol,
+                      TTrybKopiowaniaPol p_TrybKopiowania = TTrybKopiowaniaPol::tkpZawsze);
+    // Moves data from p_ObiektZrodlowy: field objects change hands where the
+    // classes allow, and are copied otherwise. -1 is the whole object.
+    void PrzepnijLubKopiuj(TObiekt* p_ObiektZrodlowy, std::int16_t p_IDPolaSkad, std::int16_t p_IDPolaGdzie);
+    // Each selected field is moved when the source has it, cleared here otherwise.
+    void PrzepnijLubKopiuj(TObiekt* p_ObiektZrodlowy, TArgumenty p_KtorePola);
+
+    // --- fields plugged in for a moment (WpinaniePol.cpp) ----------------------------------
+    // Runs p_Proc with p_CoWpiac[i] in slot p_PodKtorePola[i] (the fields that
+    // were there are freed); afterwards, whatever happened, the slots are
+    // empty and the plugged fields have their previous parents back.
+    void WykonajPoWpieciu(std::int16_t p_WKtorePole, TPole* p_CoWpiac, const TProcWykonaj& p_Proc);
+    void WykonajPoWpieciu(const std::vector<std::int16_t>& p_PodKtorePola,
+                          const std::vector<TPole*>& p_CoWpiac, const TProcWykonaj& p_Proc);
+
+    // --- text cleaning (CzyszczenieTekstow.cpp) --------------------------------------------
+    // Brings the text of field n within its size (RozmPolaNr): control
+    // characters removed with p_UsunObceZnaki, lines joined with p_DoLinii,
+    // trimmed with p_Trymuj; p_CoPrzycieto hears of every text changed. An
+    // object field is processed whole; -1 is the whole object.
+    void PrzytnijPoleWgRozm(std::int16_t p_NrPola, bool p_Trymuj, bool p_UsunObceZnaki, bool p_DoLinii,
+                            const TProcCoPrzycieto& p_CoPrzycieto);
+    void PrzytnijPolaWgRozm(TArgumenty p_KtorePola, bool p_Trymuj, bool p_UsunObceZnaki, bool p_DoLinii,
+                            const TProcCoPrzycieto& p_CoPrzycieto);
+    void PrzytnijPolaWgRozm(bool p_Trymuj, bool p_UsunObceZnaki, bool p_DoLinii,
+                            const TProcCoPrzycieto& p_CoPrzycieto) override;
+    // Trims the listed text fields (a listed object: its own text fields).
+    void TrymujPola(TArgumenty p_KtorePola);
+    void TrymujPolaTekstowe(bool p_PodobiektyTez) override;
+    void UsunZnakiSterujZPol(bool p_PodobiektyTez) override;
+    // Rounds the listed Double fields to p_IleMiejscPoPrzecinku decimals, half
+    // away from zero ("ZP: Błędny typ pola <name>" for another class).
+    void ZaokraglPola(TArgumenty p_KtorePola, std::uint8_t p_IleMiejscPoPrzecinku);
+
+    // --- walking the tree (PrzejscieDrzewa.cpp) ------------------------------------------------
+    // Object fields with a value in field order; with p_ReferencjeTez also
+    // the targets of pointer fields with a value.
+    void DajPoddrzewo(std::vector<TObiektBazowy*>& p_Obiekty, bool p_ReferencjeTez) override;
+
     // --- descriptions (OpisObiektu.cpp) ----------------------------------------------------
     // "<name>: <text>" of every field with a value that is not an object, in
     // field order, joined with "; " (the on-screen name, else the field name).
@@ -298,6 +373,12 @@ public:
     virtual QString OpisTekstowyPol(const std::vector<std::int16_t>& p_NryPol) const;
     // As OpisTekstowy without the listed fields.
     virtual QString OpisTekstowyOprocz(const std::vector<std::int16_t>& p_NryPol) const;
+    // Field n through a mask (WartWgMaski) when it has a value; otherwise
+    // p_GdyPuste when given, for a Boolean field the third ";" part of the
+    // mask, else "".
+    QString WgMaski(std::int16_t p_NrPola, const QString& p_Maska,
+                    const std::optional<QString>& p_GdyPuste = {},
+                    const TFormatSettings* p_FS = nullptr) const;
 
     // --- comparing on chosen fields (PorownanieWgPol.cpp) ------------------------------
     // The value a name or path holds, without creating anything: Null when
@@ -341,6 +422,26 @@ protected:
     const TPole* DajIstniejace(std::int16_t p_NrPola, const TKlasaPola& p_Oczekiwana) const;
 
 private:
+    // The pieces of the copies and moves of KopiowaniePol.cpp; both objects
+    // are locked by the caller.
+    void KopiujPoleNr(std::int16_t p_NrPola, const TObiekt* p_Zrodlo, TTrybKopiowaniaPol p_Tryb,
+                      TKopierDanych& p_Kopier);
+    void KopiujWgSciezki(const TSelektorPola& p_Selektor, const TObiektBazowy& p_Zrodlo,
+                         TTrybKopiowaniaPol p_Tryb, TKopierDanych& p_Kopier);
+    void PrzepiszPare(const TObiektBazowy& p_Obiekt, const TSelektorPola& p_Skad,
+                      const TSelektorPola& p_Dokad, TTrybKopiowaniaPol p_Tryb, TKopierDanych& p_Kopier);
+    void PrzepnijPole(TObiekt& p_Zrodlo, std::int16_t p_Skad, std::int16_t p_Gdzie);
+    void PrzepnijWszystkie(TObiekt& p_Zrodlo);
+    // The text cleaning of CzyszczenieTekstow.cpp: field n's text (String or
+    // WideString with a value) through p_Zmiana, written back when it changed;
+    // and that for every field of this object and, with p_PodobiektyTez, of
+    // the objects below it (p_Inne does the part of objects that are not
+    // TObiekt).
+    void ZmienTekstPola(std::int16_t p_NrPola, const std::function<QString(const QString&)>& p_Zmiana,
+                        const TProcCoPrzycieto& p_CoPrzycieto);
+    void ZmienTekstyPol(bool p_PodobiektyTez, const std::function<QString(const QString&)>& p_Zmiana,
+                        const std::function<void(TObiektBazowy&)>& p_Inne);
+
     // Stores p_Pole in slot n: the slot array grows as needed, the old field is
     // freed when p_ZwolnijStare.
     void UmiescPole(std::int16_t p_NrPola, TPole* p_Pole, bool p_ZwolnijStare);

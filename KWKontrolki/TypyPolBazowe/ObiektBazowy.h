@@ -12,6 +12,7 @@
 #pragma once
 
 #include "KWKontrolki/TypyPolBazowe/Pole.h"
+#include "KWKontrolki/TypyPolBazowe/TypyOperacji.h"
 
 #include <QStringView>
 
@@ -178,6 +179,36 @@ public:
 
     virtual bool WykonajFun(const TFunWykonaj& p_FunWykonaj);
     virtual void WykonajProc(const TProcWykonaj& p_ProcWykonaj);
+
+    // --- operations on chosen fields ------------------------------------------------
+    // Clearing the listed fields / all but the listed ones (ZerowaniePol.cpp);
+    // the base has no fields and raises BladWywolania.
+    virtual void ZerujDanePol(TArgumenty p_KtorePola);
+    virtual void ZerujDaneOprocz(TArgumenty p_PominPola);
+    // Text cleaning of every field (CzyszczenieTekstow.cpp); the base has
+    // nothing to clean.
+    virtual void PrzytnijPolaWgRozm(bool p_Trymuj, bool p_UsunObceZnaki, bool p_DoLinii,
+                                    const TProcCoPrzycieto& p_CoPrzycieto);
+    virtual void TrymujPolaTekstowe(bool p_PodobiektyTez);
+    virtual void UsunZnakiSterujZPol(bool p_PodobiektyTez);
+
+    // --- walking the tree (PrzejscieDrzewa.cpp) -----------------------------------------
+    // Calls p_FunWykonaj for this object and every object below it, depth
+    // first in field order, for instances of p_DlaKlasy only when given; a
+    // false answer stops the walk, and the result says whether it ran to the
+    // end. With p_ReferencjeTez the targets of pointer fields are visited too,
+    // each object once. The walk keeps its own stack: any depth is safe, and
+    // an object met again below itself is not entered twice.
+    bool WykonajWDrzewie(const TFunWykonaj& p_FunWykonaj, const TKlasaObiektu* p_DlaKlasy,
+                         bool p_ReferencjeTez);
+    // The walk from this object; p_Przerwano tells whether it was stopped.
+    // p_Odwiedzone (may be null) holds the objects visited so far.
+    virtual bool WykonajWPoddrzewie(const TFunWykonaj& p_FunWykonaj, const TKlasaObiektu* p_DlaKlasy,
+                                    bool& p_Przerwano, TOdwiedzone* p_Odwiedzone);
+    // The objects directly below this one that a walk enters, in order
+    // (appended to p_Obiekty); with p_ReferencjeTez the targets of pointers
+    // too. The base has none; lists give their elements.
+    virtual void DajPoddrzewo(std::vector<TObiektBazowy*>& p_Obiekty, bool p_ReferencjeTez);
 
     // --- texts ----------------------------------------------------------------
     virtual QString OpisTekstowy() const;

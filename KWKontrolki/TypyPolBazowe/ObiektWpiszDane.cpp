@@ -4,6 +4,7 @@
 #include "KWKontrolki/TypyPolBazowe/KomunikatyModelu.h"
 #include "KWKontrolki/TypyPolBazowe/Obiekt.h"
 #include "KWKontrolki/TypyPolBazowe/PolaWskaznikowe.h"
+#include "KWKontrolki/TypyPolBazowe/WyborPol.h"
 #include "platforma/KodowanieZnakow.h"
 
 #include <limits>
@@ -106,6 +107,10 @@ void WpiszObiekt(const TCel& p_Cel, const TPole* p_Wartosc)
         static_cast<TPoleWskObiektu*>(pole)->Wartosc = obiekt;
     else if (!pole->JestObiektem())
         throw blad(obiekt->ClassName());
+    else if (p_Cel.Obiekt->Jest<TObiekt>())
+        static_cast<TObiekt*>(p_Cel.Obiekt)
+            ->PrzepiszDane(obiekt, Argumenty({-1}), Argumenty({int(p_Cel.NrPola)}),
+                           TTrybKopiowaniaPol::tkpZawsze);
     else if (pole->InheritsFrom(obiekt->Klasa()) || obiekt->InheritsFrom(pole->Klasa()))
         pole->KopiujDane(obiekt, nullptr);
     else

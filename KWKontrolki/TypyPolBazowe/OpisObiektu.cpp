@@ -1,6 +1,7 @@
 // Objects described in words: "name: text" of their fields.
 #include "KWKontrolki/TypyPolBazowe/Blokada.h"
 #include "KWKontrolki/TypyPolBazowe/Obiekt.h"
+#include "KWKontrolki/TypyPolBazowe/PoleBoolean.h"
 
 #include <QStringList>
 
@@ -61,6 +62,23 @@ QString TObiekt::OpisTekstowyOprocz(const std::vector<std::int16_t>& p_NryPol) c
         if (std::find(p_NryPol.begin(), p_NryPol.end(), n) == p_NryPol.end())
             DodajWpis(*this, n, false, wpisy);
     return Polacz(wpisy);
+}
+
+QString TObiekt::WgMaski(std::int16_t p_NrPola, const QString& p_Maska,
+                         const std::optional<QString>& p_GdyPuste, const TFormatSettings* p_FS) const
+{
+    TBlokada blokada(*this);
+    if (const TPole* pole = IstniejacePole(p_NrPola); pole != nullptr && MaWartoscWewn(p_NrPola))
+        return pole->WartWgMaski(p_Maska, p_FS);
+    if (p_GdyPuste)
+        return *p_GdyPuste;
+    const TKlasaPola* klasa = Klasa().TypPolaNr(p_NrPola);
+    if (klasa == nullptr || !klasa->InheritsFrom(&TPoleBoolean::KlasaStatyczna()) || p_Maska.isEmpty())
+        return {};
+    // 'Tak;Nie;brak': the third part names the empty value.
+    const QStringView maska = p_Maska.startsWith(u'?') ? QStringView(p_Maska).mid(1) : QStringView(p_Maska);
+    const QList<QStringView> czesci = maska.split(u';');
+    return czesci.size() > 2 ? czesci[2].toString() : QString();
 }
 
 } // namespace kw

@@ -3,6 +3,7 @@
 #include "KWKontrolki/TypyPolBazowe/Blokada.h"
 #include "KWKontrolki/TypyPolBazowe/KomunikatyModelu.h"
 #include "KWKontrolki/TypyPolBazowe/Obiekt.h"
+#include "KWKontrolki/TypyPolBazowe/PomocOperacji.h"
 #include "KWKontrolki/TypyPolBazowe/PorownanieCech.h"
 #include "KWKontrolki/TypyPolBazowe/WyborPol.h"
 #include "platforma/PorownanieTekstow.h"
@@ -13,29 +14,9 @@
 namespace kw {
 
 namespace M = KomunikatyModelu;
+using namespace PomocOperacji;
 
 namespace {
-
-const TKlasa* WspolnyPrzodek(const TKlasa& p_A, const TKlasa& p_B)
-{
-    for (const TKlasa* klasa = &p_A; klasa != nullptr; klasa = klasa->ClassParent())
-        if (p_B.InheritsFrom(klasa))
-            return klasa;
-    return nullptr;
-}
-
-// The last field of the nearest common ancestor; -1 when it has no numbered
-// fields.
-std::int16_t OstatniePolePrzodka(const TKlasa& p_A, const TKlasa& p_B)
-{
-    const auto* przodek = dynamic_cast<const TKlasaTObiekt*>(WspolnyPrzodek(p_A, p_B));
-    return przodek != nullptr ? przodek->RozmPolaNr(-1) : std::int16_t(-1);
-}
-
-bool Pokrewne(const TObiektBazowy& p_A, const TObiektBazowy& p_B)
-{
-    return p_A.InheritsFrom(p_B.Klasa()) || p_B.InheritsFrom(p_A.Klasa());
-}
 
 // What a path holds, without creating anything.
 Variant WartoscWgSciezki(const TObiektBazowy& p_Obiekt, QStringView p_Sciezka)
