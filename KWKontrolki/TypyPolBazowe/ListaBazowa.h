@@ -322,6 +322,15 @@ public:
     QString WartWgMaski(const QString& p_Maska, const TFormatSettings* p_FS) const override;
     QString OpisTekstowy() const override;
     std::int64_t ZajmowanaPamiec() const override;
+    // The field operations of the objects, applied to every element in order.
+    void ZerujDanePol(TArgumenty p_KtorePola) override;
+    void ZerujDaneOprocz(TArgumenty p_PominPola) override;
+    void PrzytnijPolaWgRozm(bool p_Trymuj, bool p_UsunObceZnaki, bool p_DoLinii,
+                            const TProcCoPrzycieto& p_CoPrzycieto) override;
+    void TrymujPolaTekstowe(bool p_PodobiektyTez) override;
+    void UsunZnakiSterujZPol(bool p_PodobiektyTez) override;
+    // A tree walk enters every element in order.
+    void DajPoddrzewo(std::vector<TObiektBazowy*>& p_Obiekty, bool p_ReferencjeTez) override;
     // The count first, then the elements pairwise on the chosen fields.
     TWynikPorownania WykonajPorownWgPol(const TObiektBazowy* p_Obiekt, TArgumenty p_JakiePola,
                                         TPorownywaczDanych* p_Porownywacz) const override;

@@ -20,6 +20,7 @@
 namespace kw {
 
 class TObiekt;
+class TKlasaTObiekt;
 
 class TListaZObiektami : public TListaBazowa
 {
@@ -118,6 +119,15 @@ public:
                                 TRozmiarLiter p_RozmLiter = TRozmiarLiter::rlRozmLiterNiewazny,
                                 TRodzajSortowania p_Sortowanie = TRodzajSortowania::rsRosnaco);
 
+    // The copies of chosen fields, element by element after the count is
+    // made equal to the source's (a list; a typed one of a related class
+    // whose elements are TObiekt).
+    void KopiujDanePol(const TObiektBazowy* p_Pole, TArgumenty p_KtorePola,
+                       TTrybKopiowaniaPol p_TrybKopiowania = TTrybKopiowaniaPol::tkpZawsze);
+    void KopiujDaneOprocz(const TObiektBazowy* p_Pole, TArgumenty p_PominPola,
+                          TTrybKopiowaniaPol p_TrybKopiowania = TTrybKopiowaniaPol::tkpZawsze);
+    void KopiujDaneKlas(const TObiektBazowy* p_Pole, const std::vector<const TKlasaTObiekt*>& p_KtoreKlasy);
+
     // The two element classes are related (either inherits from the other).
     bool MoznaKopiowacZListy(const TKlasaListy& p_KlasaListy) const;
     bool MoznaKopiowacZListy(const TListaBazowa& p_Lista) const;
@@ -134,6 +144,11 @@ protected:
     void WykonajKopiowanie(const TObiektBazowy* p_Obiekt, TKopierDanych* p_Kopier) override;
 
 private:
+    // Checks the source of a field-list copy and makes the counts equal; false
+    // when the source is this list.
+    bool PrzygotujKopiePol(const TObiektBazowy* p_Pole);
+    void KopiujElementami(const TObiektBazowy* p_Pole,
+                          const std::function<void(TObiekt&, const TObiekt&)>& p_Kopiuj);
     // The element class; a list class that names none fails the assertion.
     const TKlasaObiektu& KlasaElementow() const;
 };

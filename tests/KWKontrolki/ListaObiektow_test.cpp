@@ -1,6 +1,7 @@
 // Owning, typed and pointer lists: ownership, class checks, moves, copies and
 // comparisons.
 #include "KWKontrolki/TypyPolBazowe.h"
+#include "KWKontrolki/TypyPolBazowe/WyborPol.h"
 #include "tests/KWKontrolki/PomocTestowPol.h"
 #include "tests/wspolne/KlasyTestowe.h"
 
@@ -330,6 +331,72 @@ TEST(ListaWskObiektow, RemovingNeverFreesAndTheSetKeepsIdentityOrder)
     usuwane->DodajObiekt(lista->ObiektyListy(1));
     EXPECT_TRUE(lista->UsunTeObiekty(usuwane.get()));
     EXPECT_EQ(Nazwy(*lista), "a,c");
+}
+
+TEST(ListaObiektow, FieldOperationsReachEveryElement)
+{
+    auto lista = ListaZ<TListaElementow>({" a ", " b "});
+    lista->TrymujPolaTekstowe(false);
+    EXPECT_EQ(Nazwy(*lista), "a,b");
+    lista->ZerujDanePol(Argumenty({"Liczba"}));
+    EXPECT_FALSE(lista->MaWartoscPola(TElement::pLiczba));
+    lista->ZerujDaneOprocz(Argumenty({"Liczba"}));
+    EXPECT_FALSE(lista->MaWartoscPola(TElement::pNazwa));
+
+    auto z = Utworz<TZListami>();
+    Dodaj(z->Elementy(), "x");
+    Dodaj(z->Elementy(), "y");
+    int ile = 0;
+    EXPECT_TRUE(
+        z->WykonajWDrzewie([&](TObiektBazowy*) { return ++ile, true; }, &TElement::KlasaStatyczna(), false));
+    EXPECT_EQ(ile, 2);
+    EXPECT_FALSE(z->WykonajWDrzewie([](TObiektBazowy* o) { return !o->Jest<TElement>(); }, nullptr, false));
+}
+
+TEST(ListaObiektow, ChosenFieldsAreCopiedAndComparedElementByElement)
+{
+    auto zrodlo = ListaZ<TListaElementow>({"a", "b"});
+    static_cast<TElement*>(zrodlo->ObiektyListy(1))->UstawLiczba(5);
+    auto cel = ListaZ<TListaElementow>({"x", "y", "z"});
+    cel->KopiujDanePol(zrodlo.get(), Argumenty({"Liczba"}));
+    ASSERT_EQ(cel->IleObiektow(), 2);
+    EXPECT_EQ(Nazwy(*cel), "x,y");
+    EXPECT_EQ(static_cast<TElement*>(cel->ObiektyListy(1))->Liczba(), 5);
+    EXPECT_EQ(
+        cel->PorownajWgPol(zrodlo.get(), Argumenty({"Liczba"}), TRozmiarLiter::rlRozmLiterNiewazny, 4096), 0);
+    EXPECT_NE(
+        cel->PorownajWgPol(zrodlo.get(), Argumenty({"Nazwa"}), TRozmiarLiter::rlRozmLiterNiewazny, 4096), 0);
+    cel->KopiujDaneOprocz(zrodlo.get(), Argumenty({"Liczba"}));
+    EXPECT_EQ(Nazwy(*cel), "a,b");
+    EXPECT_EQ(cel->PorownajOproczPol(zrodlo.get(), {}, TRozmiarLiter::rlRozmLiterNiewazny, 4096), 0);
+    Dodaj(*cel, "c");
+    EXPECT_EQ(
+        cel->PorownajWgPol(zrodlo.get(), Argumenty({"Nazwa"}), TRozmiarLiter::rlRozmLiterNiewazny, 4096), 1);
+
+    auto inne = Utworz<TListaInnych>();
+    auto element = Utworz<TElement>();
+    struct
+    {
+        std::function<void()> Kopia;
+        const char* Komunikat;
+    } const bledy[] = {
+        {[&] { cel->KopiujDanePol(nullptr, Argumenty({"Liczba"})); },
+         "Błąd kopiowania w TListaElementow:\rbrak danych do skopiowania"},
+        {[&] { cel->KopiujDanePol(element.get(), Argumenty({"Liczba"})); },
+         "Błąd kopiowania w TListaElementow:\rźródło danych jest typu TElement"},
+        {[&] { cel->KopiujDaneOprocz(inne.get(), {}); },
+         "Błąd kopiowania w TListaElementow:\rniezgodne typy danych TElement i TInnyTestowy"},
+        {[&] {
+             cel->PorownajWgPol(element.get(), Argumenty({"Nazwa"}), TRozmiarLiter::rlRozmLiterNiewazny,
+                                4096);
+         },
+         "Błąd porównania w TListaElementow.WykonajPorownWgPol:\rporównywane dane są typu TElement"},
+    };
+    for (const auto& b : bledy) {
+        const QString komunikat = KomunikatBledu<EAssertionFailed>(b.Kopia);
+        EXPECT_TRUE(JestAsercja(komunikat, QString::fromUtf8(b.Komunikat))) << komunikat;
+    }
+    EXPECT_EQ(Nazwy(*cel), "a,b,c");
 }
 
 } // namespace
