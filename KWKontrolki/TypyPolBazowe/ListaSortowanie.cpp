@@ -8,7 +8,6 @@
 // order of the data can exhaust the call stack.
 #include "KWKontrolki/TypyPolBazowe/Blokada.h"
 #include "KWKontrolki/TypyPolBazowe/ListaBazowa.h"
-#include "KWKontrolki/TypyPolBazowe/ListaCechy.h"
 #include "KWKontrolki/TypyPolBazowe/Obiekt.h"
 #include "KWKontrolki/TypyPolBazowe/WyborPol.h"
 
@@ -242,14 +241,23 @@ bool TListaBazowa::UsunPowtorzenia(TArgumenty p_JakiePola, TRozmiarLiter p_RozmL
     const std::int32_t ile = IleObiektow();
     if (ile < 2)
         return false;
+    // One comparer for the whole run, as a sort has; the elements are under
+    // the list's lock already.
+    TPorownywaczDanych porownywacz(nullptr, nullptr, TRodzajPorownPol::rpWszystkiePola, p_RozmLiter, 4096,
+                                   TTrybPorownRef::tprRefJakoWskazn);
     const auto porownaj = [&](std::int32_t p_A, std::int32_t p_B) -> TWynikPorownania {
         const TObiektBazowy* a = ObiektyListy(p_A);
         const TObiektBazowy* b = ObiektyListy(p_B);
+        if (a == b)
+            return 0;
         if (a == nullptr || b == nullptr)
-            return a == b ? 0 : a == nullptr ? -1 : 1;
+            return a == nullptr ? -1 : 1;
         if (p_JakiePola.empty())
             return a->Porownaj(b, nullptr);
-        return ListaCechy::PorownajWgPol(a, b, p_JakiePola, p_RozmLiter, 4096);
+        porownywacz.ObiektCo = a;
+        porownywacz.ObiektZCzym = b;
+        porownywacz.ZerujListy();
+        return a->PorownajWgPol(b, p_JakiePola, p_RozmLiter, 4096, &porownywacz);
     };
     // Equal elements end up side by side, in list order: the first of each
     // run is the first of its group in the list, and stays.

@@ -138,6 +138,13 @@ TEST(ListaObiektow, MovesCheckTheirSource)
          "Błąd przenoszenia w TListaElementow.PrzeniesZListy:\rpróba przeniesienia obiektu typu "
          "TElementPochodny "
          "z TListaZObiektami"},
+        {[&] { cel->PrzeniesObiektyOCechach(obce.get(), {}, {}); },
+         "Błąd przenoszenia w TListaElementow.PrzeniesObiektyWgCech:\rpróba przeniesienia obiektu typu "
+         "TElementPochodny z TListaZObiektami"},
+        {[&] { cel->DopiszObiektyOCechach(obce.get(), {}, {}); },
+         "Błąd dopisywania w TListaElementow.DopiszObiektyWgCech:\rpróba dopisania obiektu typu "
+         "TElementPochodny z "
+         "TListaZObiektami"},
         {[&] { wsk->PrzeniesDane(obce.get()); },
          "Błąd przenoszenia w TListaWskObiektow.PrzeniesDane:\rźródło danych jest typu TListaZObiektami"},
     };
