@@ -366,12 +366,10 @@ protected:
     void ZrobMiejsce(std::int32_t p_Ile, bool p_Dokladnie);
     // Compacts away null slots.
     void Kompaktuj(bool p_ZachowajPojemnosc);
-    // The raw slots, for the operations of the derived lists.
-    TObiektBazowy** Sloty() const noexcept { return FObiekty; }
+    // A raw slot write, for the moves of the derived lists.
     void UstawSlot(std::int32_t p_Nr, TObiektBazowy* p_Obiekt) noexcept { FObiekty[p_Nr] = p_Obiekt; }
-    // Element by element removal bookkeeping of the bulk removals: the
-    // positions for which p_Usun holds are removed (freed when the list may)
-    // from the last down, then the array is compacted.
+    // The bulk removals: the positions for which p_Usun holds are removed
+    // (freed when p_Zwalniaj) from the last down, then the array is closed up.
     bool UsunGdy(const std::function<bool(std::int32_t)>& p_Usun, bool p_Zwalniaj, bool p_ZachowajPojemnosc);
     // "Błąd przenoszenia ..." checks of a move's source.
     void SprawdzZrodloPrzeniesienia(const TListaBazowa* p_Zrodlo, const char* p_Operacja) const;

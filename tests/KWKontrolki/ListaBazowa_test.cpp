@@ -189,5 +189,16 @@ TEST(ListaBazowa, WalksEveryElementUntilTheFunctionSaysStop)
     EXPECT_EQ(ile, 4);
 }
 
+TEST(ListaBazowa, AListUsesItsParentsLock)
+{
+    auto korzen = Utworz<testy::TKorzenTS>();
+    auto lista = Utworz<testy::TListaElementow>(korzen.get());
+    ASSERT_NE(korzen->Sekcja(), nullptr);
+    EXPECT_EQ(lista->Sekcja(), korzen->Sekcja());
+    auto element = static_cast<TElement*>(lista->DodajObiekt(nullptr));
+    EXPECT_EQ(element->Sekcja(), nullptr) << "a plain element is guarded by whoever locks the list";
+    EXPECT_EQ(Utworz<TListaBazowa>()->Sekcja(), nullptr);
+}
+
 } // namespace
 } // namespace kw
