@@ -1,15 +1,18 @@
-// The object model: fields, objects, thread-safe objects, value lists and
-// class references. One include for the users of the model.
+// The object model: fields, objects, thread-safe objects, object lists, value
+// lists and class references. One include for the users of the model.
 #pragma once
 
 #include "KWKontrolki/TypyPolBazowe/Blokada.h"
 #include "KWKontrolki/TypyPolBazowe/Klasa.h"
+#include "KWKontrolki/TypyPolBazowe/ListaBazowa.h"
 #include "KWKontrolki/TypyPolBazowe/ListaWartBazowa.h"
 #include "KWKontrolki/TypyPolBazowe/ListaWartDouble.h"
 #include "KWKontrolki/TypyPolBazowe/ListaWartInt.h"
 #include "KWKontrolki/TypyPolBazowe/ListaWartInt64.h"
 #include "KWKontrolki/TypyPolBazowe/ListaWartLiczb.h"
 #include "KWKontrolki/TypyPolBazowe/ListaWartTekstow.h"
+#include "KWKontrolki/TypyPolBazowe/ListaWskObiektow.h"
+#include "KWKontrolki/TypyPolBazowe/ListaZObiektami.h"
 #include "KWKontrolki/TypyPolBazowe/Obiekt.h"
 #include "KWKontrolki/TypyPolBazowe/ObiektBazowy.h"
 #include "KWKontrolki/TypyPolBazowe/ObiektTS.h"

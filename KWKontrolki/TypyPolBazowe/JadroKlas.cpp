@@ -57,6 +57,11 @@ void RejestrujKlasyBiblioteki(TJadroKlas& p_Jadro)
                             &TObiekt::KlasaStatyczna(),
                             &TObiektTS::KlasaStatyczna(),
                             &TObiektITS::KlasaStatyczna(),
+                            &TListaBazowa::KlasaStatyczna(),
+                            &TListaZObiektami::KlasaStatyczna(),
+                            &TListaObiektow::KlasaStatyczna(),
+                            &TListaWskObiektow::KlasaStatyczna(),
+                            &TListaWlasciwosci::KlasaStatyczna(),
                             &TOpisKlasy::KlasaStatyczna(),
                             &TWlasciwosc::KlasaStatyczna(),
                             &TOpcjeInternetowe::KlasaStatyczna(),
@@ -284,6 +289,12 @@ const TKlasaPola* TJadroKlas::TypPolaKlasy(const TKlasaTObiekt& p_Klasa, std::in
     return p_Klasa.TypPolaNr(p_NrPola);
 }
 
+const TKlasaObiektu* TJadroKlas::TypObiektowListy(const TKlasa& p_KlasaListy)
+{
+    const auto* lista = dynamic_cast<const TKlasaListy*>(&p_KlasaListy);
+    return lista != nullptr ? lista->KlasaObiektowListy() : nullptr;
+}
+
 QString TJadroKlas::NazwaPolaNaEkran(QStringView p_NazwaPola)
 {
     return kw::NazwaPolaNaEkran(p_NazwaPola);
@@ -325,6 +336,16 @@ void TJadroKlas::ZwolnijLinki(TObiektBazowy& p_Obiekt)
 {
     TBlokada blokada(p_Obiekt);
     p_Obiekt.ZwolnijReferencje();
+}
+
+void TJadroKlas::UstawElemListy(TListaBazowa& p_Lista, std::int32_t p_Nr, TObiektBazowy* p_Obiekt)
+{
+    p_Lista.UstawElement(p_Nr, p_Obiekt);
+}
+
+TObiektBazowy* TJadroKlas::NilujElemListy(TListaBazowa& p_Lista, std::int32_t p_Nr)
+{
+    return p_Lista.NilujElement(p_Nr);
 }
 
 } // namespace kw

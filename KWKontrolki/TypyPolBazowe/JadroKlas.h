@@ -146,6 +146,8 @@ public:
     // Built on first request and kept; building registers the class.
     const TOpisKlasy& OpisKlasy(const TKlasaPola& p_Klasa);
     const TKlasaPola* TypPolaKlasy(const TKlasaTObiekt& p_Klasa, std::int16_t p_NrPola) const;
+    // The element class a list class declares; null for other classes.
+    static const TKlasaObiektu* TypObiektowListy(const TKlasa& p_KlasaListy);
     static QString NazwaPolaNaEkran(QStringView p_NazwaPola);
 
     // --- format settings --------------------------------------------------------------
@@ -158,6 +160,12 @@ public:
     static void DodajLinkOd(TObiektBazowy& p_Obiekt, TPole* p_Pole);
     static void ZwolnijLinkOd(TObiektBazowy& p_Obiekt, TPole* p_Pole);
     static void ZwolnijLinki(TObiektBazowy& p_Obiekt);
+    // Element p_Nr of the list (a valid position) becomes p_Obiekt; an owning
+    // list adopts it without the checks of adding, and frees what it held there.
+    static void UstawElemListy(TListaBazowa& p_Lista, std::int32_t p_Nr, TObiektBazowy* p_Obiekt);
+    // Empties slot p_Nr and hands its element over (an owning list's element
+    // then belongs to the caller).
+    static TObiektBazowy* NilujElemListy(TListaBazowa& p_Lista, std::int32_t p_Nr);
 
 protected:
     TJadroKlas() = default;

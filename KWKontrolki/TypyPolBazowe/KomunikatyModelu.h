@@ -52,6 +52,23 @@ inline constexpr char PilObcyZnak[] = "obcy znak";
 // A number too large for the list's values: rejected, never wrapped.
 inline constexpr char PilLiczbaPozaZakresem[] = "PIL: liczba poza zakresem";
 
+// Lists.
+inline constexpr char BladPojemnosciListy[] = "Błąd zmiany pojemności listy";
+inline constexpr char DodanoPustyObiekt[] = "%1: dodano pusty obiekt!";
+inline constexpr char PrzenoszenieBezDanych[] = "Błąd przenoszenia w %1.%2:\rbrak danych do przeniesienia";
+inline constexpr char PrzenoszenieZrodloTypu[] = "Błąd przenoszenia w %1.%2:\rźródło danych jest typu %3";
+inline constexpr char PrzenoszenieBlednyIndeks[] = "Błąd przenoszenia w %1.%2:\rbłędny indeks = %3";
+inline constexpr char PrzenoszenieObiektuTypu[] =
+    "Błąd przenoszenia w %1.%2:\rpróba przeniesienia obiektu typu %3 z %4";
+inline constexpr char DopisywanieObiektuTypu[] =
+    "Błąd dopisywania w %1.%2:\rpróba dopisania obiektu typu %3 z %4";
+inline constexpr char KopiowanieNieTObiekt[] =
+    "Błąd kopiowania w %1:\rtyp %2 lub %3 nie dziedziczy po TObiekt";
+inline constexpr char KopiowanieNiezgodneTypy[] = "Błąd kopiowania w %1:\rniezgodne typy danych %2 i %3";
+inline constexpr char BrakWyrownaniaDoListy[] = "Brak wyrównania do listy w %1";
+inline constexpr char OpisListy[] = "%1 elem.";
+inline constexpr char BrakFunkcjiPorownujacej[] = "brak funkcji porównującej";
+
 // Operations on chosen fields.
 inline constexpr char PrzepisanieRoznaLiczbaPol[] = "Błąd przepisania w %1:\rróżna liczba pól";
 inline constexpr char PrzepisanieBezDanych[] = "Błąd przepisania w %1:\rbrak danych do przepisania";

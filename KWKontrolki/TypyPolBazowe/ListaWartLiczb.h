@@ -14,6 +14,7 @@
 #pragma once
 
 #include "KWKontrolki/TypyPolBazowe/ListaWartBazowa.h"
+#include "KWKontrolki/TypyPolBazowe/RodzajSortowania.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,12 +25,6 @@
 #include <vector>
 
 namespace kw {
-
-enum class TRodzajSortowania : std::uint8_t
-{
-    rsRosnaco,
-    rsMalejaco
-};
 
 // The elements of an object list as a copy from it sees them: in order, and
 // for a typed list its element class (null for an untyped list).

@@ -40,7 +40,7 @@ public:
                     const QString& p_NazwaPola);
     // Removes the control characters below 32 other than tab, line feed and
     // carriage return from every item.
-    void UsunZnakiSterujZPol(bool p_PodobiektyTez);
+    void UsunZnakiSterujZPol(bool p_PodobiektyTez) override;
 
     void ZerujDane() override { Wartosc.Clear(); }
     std::int64_t ZajmowanaPamiec() const override;

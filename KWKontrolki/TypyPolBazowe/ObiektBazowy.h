@@ -274,6 +274,13 @@ protected:
     {
         p_Obiekt.FRodzic = p_Rodzic;
     }
+    // Owning lists mark the objects they hold, so whether an object still sits
+    // in one is answered without a scan.
+    static void UstawElementListy(TObiektBazowy& p_Obiekt, bool p_Jest) noexcept
+    {
+        p_Obiekt.FElementListy = p_Jest;
+    }
+    static bool JestElementemListy(const TObiektBazowy& p_Obiekt) noexcept { return p_Obiekt.FElementListy; }
 
 private:
     TWynikPorownania PorownajZPorownywaczem(const TObiektBazowy* p_Obiekt,
@@ -285,6 +292,7 @@ private:
     TObiektBazowy* FRodzic = nullptr;
     // Sorted by address, no duplicates.
     std::vector<TPole*> FListaRef;
+    bool FElementListy = false;
 };
 
 } // namespace kw

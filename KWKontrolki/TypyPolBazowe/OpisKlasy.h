@@ -2,9 +2,8 @@
 // declarations: one TWlasciwosc per declared property, ancestors first.
 #pragma once
 
+#include "KWKontrolki/TypyPolBazowe/ListaZObiektami.h"
 #include "KWKontrolki/TypyPolBazowe/Obiekt.h"
-
-#include <vector>
 
 namespace kw {
 
@@ -31,11 +30,17 @@ private:
     std::int16_t FNrPola = -1;
 };
 
+// The properties of a class, in field order.
+class TListaWlasciwosci : public TListaObiektow
+{
+    KW_LISTA_OBIEKTOW(TListaWlasciwosci, TListaObiektow, TWlasciwosc)
+};
+
 class TOpisKlasy : public TObiekt
 {
 public:
     KW_KLASA(TOpisKlasy, TObiekt)
-    KW_POLA(Wl::String("NazwaKlasy"), Wl::String("NazwaModulu"))
+    KW_POLA(Wl::String("NazwaKlasy"), Wl::String("NazwaModulu"), Wl::Pole<TListaWlasciwosci>("Wlasciwosci"))
     KW_WLASCIWOSC(String, NazwaKlasy, 0)
     KW_WLASCIWOSC(String, NazwaModulu, 1)
 
@@ -44,7 +49,7 @@ public:
     static KWPtr<TOpisKlasy> Opisz(const TKlasaPola& p_Klasa);
 
     const TKlasaPola* OpisywanaKlasa() const noexcept { return FKlasa; }
-    const std::vector<KWPtr<TWlasciwosc>>& Wlasciwosci() const noexcept { return FWlasciwosci; }
+    const TListaWlasciwosci& Wlasciwosci() const;
     // The property of that name (letter case ignored), or null.
     const TWlasciwosc* Wlasciwosc(QStringView p_Nazwa) const;
 
@@ -53,7 +58,6 @@ protected:
 
 private:
     const TKlasaPola* FKlasa = nullptr;
-    std::vector<KWPtr<TWlasciwosc>> FWlasciwosci;
 };
 
 } // namespace kw

@@ -129,6 +129,30 @@ TEST(JadroKlas, AMissingInterfaceIsNamedInTheCallersMask)
     }
 }
 
+TEST(JadroKlas, ListHelpers)
+{
+    EXPECT_EQ(TJadroKlas::TypObiektowListy(TListaWlasciwosci::KlasaStatyczna()),
+              &TWlasciwosc::KlasaStatyczna());
+    EXPECT_EQ(TJadroKlas::TypObiektowListy(TListaWskObiektow::KlasaStatyczna()), nullptr);
+    EXPECT_EQ(TJadroKlas::TypObiektowListy(TOpisKlasy::KlasaStatyczna()), nullptr);
+    EXPECT_TRUE(JadroKlas().JestKlasaONazwie(u"TListaWskObiektow"));
+
+    auto lista = Utworz<testy::TListaElementow>();
+    lista->DodajObiekt(nullptr);
+    lista->DodajObiekt(nullptr);
+    auto nowy = Utworz<testy::TElement>();
+    nowy->UstawNazwa("nowy");
+    TJadroKlas::UstawElemListy(*lista, 1, nowy.get());
+    TObiektBazowy* wstawiony = nowy.release();
+    EXPECT_EQ(lista->ObiektyListy(1), wstawiony);
+    EXPECT_EQ(wstawiony->Rodzic(), lista.get());
+    KWPtr<TObiektBazowy> wyjety(TJadroKlas::NilujElemListy(*lista, 1));
+    EXPECT_EQ(wyjety.get(), wstawiony);
+    EXPECT_EQ(wyjety->Rodzic(), nullptr);
+    EXPECT_EQ(lista->ObiektyListy(1), nullptr);
+    EXPECT_THROW(TJadroKlas::UstawElemListy(*lista, 2, nullptr), EAssertionFailed);
+}
+
 TEST(JadroKlas, DescriptionsListTheDeclaredProperties)
 {
     TJadroKlas& jadro = JadroKlas();
@@ -138,9 +162,12 @@ TEST(JadroKlas, DescriptionsListTheDeclaredProperties)
     EXPECT_TRUE(jadro.JestKlasaONazwie(u"TTestowyPochodny"));
     EXPECT_EQ(opis.NazwaKlasy(), "TTestowyPochodny");
     EXPECT_EQ(opis.NazwaModulu(), "KlasyTestowe");
-    ASSERT_EQ(opis.Wlasciwosci().size(), 19u);
-    EXPECT_EQ(opis.Wlasciwosci().front()->Nazwa(), "Liczba");
-    EXPECT_EQ(opis.Wlasciwosci().back()->Nazwa(), "Dodatkowe");
+    ASSERT_EQ(opis.Wlasciwosci().IleObiektow(), 19);
+    EXPECT_EQ(opis.Wlasciwosci()[0]->Nazwa(), "Liczba");
+    EXPECT_EQ(opis.Wlasciwosci()[18]->Nazwa(), "Dodatkowe");
+    EXPECT_EQ(opis.Wlasciwosci()[18]->NrPola(), 18);
+    EXPECT_EQ(opis.Wlasciwosci().Rodzic(), &opis);
+    EXPECT_EQ(const_cast<TOpisKlasy&>(opis).TekstowoWgSciezki(u"Wlasciwosci[Nazwa=Slowo].Nazwa"), "Slowo");
     EXPECT_EQ(opis.Wlasciwosc(u"chwila")->KlasaPola(), &TPoleDateTime::KlasaStatyczna());
     EXPECT_EQ(opis.Wlasciwosc(u"Slowo")->KlasaPola(), &TPoleWord::KlasaStatyczna());
 

@@ -13,7 +13,7 @@
 namespace kw {
 namespace {
 
-using testy::TZListami;
+using testy::TZListamiWartosci;
 using Wartosci = std::vector<double>;
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -124,24 +124,25 @@ TEST(ListaWartDouble, TextsFollowTheProcessSettingsAndReadTolerantly)
 
 TEST(ListaWartDouble, SourcesItTakes)
 {
-    auto obiekt = Utworz<TZListami>();
+    auto obiekt = Utworz<TZListamiWartosci>();
     obiekt->UstawLiczba(3);
-    obiekt->SetDouble(TZListami::pUlamek, 0.5);
+    obiekt->SetDouble(TZListamiWartosci::pUlamek, 0.5);
     obiekt->Numery().DodajZArrayOfInt(std::vector<std::int32_t>{1, 2});
     obiekt->Duze().DodajZArrayOfInt(std::vector<std::int64_t>{std::int64_t(1) << 40});
     auto lista = Lista({});
-    EXPECT_TRUE(lista->DolaczWartosc(obiekt.get(), TZListami::pLiczba, true, false));
+    EXPECT_TRUE(lista->DolaczWartosc(obiekt.get(), TZListamiWartosci::pLiczba, true, false));
     EXPECT_TRUE(lista->DolaczWartosc(&obiekt->Numery(), -1, false, false));
     EXPECT_TRUE(lista->DolaczWartosc(&obiekt->Duze(), -1, false, false));
     EXPECT_EQ(Zawartosc(*lista), (Wartosci{3, 1, 2, 1099511627776.0}));
     // A floating field is not a source of values to join.
     EXPECT_EQ(KomunikatBledu<KWException>(
-                  [&] { lista->DolaczWartosc(obiekt.get(), TZListami::pUlamek, true, false); }),
+                  [&] { lista->DolaczWartosc(obiekt.get(), TZListamiWartosci::pUlamek, true, false); }),
               "błędne użycie metody");
 
     // But a list of objects gives its double fields.
     std::vector<TObiektBazowy*> obiekty = {obiekt.get()};
-    lista->KopiujZPola(TElementyListy{obiekty, &TZListami::KlasaStatyczna()}, TZListami::pUlamek);
+    lista->KopiujZPola(TElementyListy{obiekty, &TZListamiWartosci::KlasaStatyczna()},
+                       TZListamiWartosci::pUlamek);
     EXPECT_EQ(Zawartosc(*lista), (Wartosci{0.5}));
 
     const TVarRec dobre[] = {TVarRec(2), TVarRec(0.25)};

@@ -10,7 +10,7 @@
 namespace kw {
 namespace {
 
-using testy::TZListami;
+using testy::TZListamiWartosci;
 using Wartosci = std::vector<std::int64_t>;
 
 constexpr std::int64_t Min64 = std::numeric_limits<std::int64_t>::min();
@@ -67,16 +67,17 @@ TEST(ListaWartInt64, RangesAndSumsAtTheEndsOfTheType)
 
 TEST(ListaWartInt64, SourcesItTakes)
 {
-    auto obiekt = Utworz<TZListami>();
-    obiekt->SetInt64(TZListami::pDuza, Max64);
+    auto obiekt = Utworz<TZListamiWartosci>();
+    obiekt->SetInt64(TZListamiWartosci::pDuza, Max64);
     obiekt->Numery().DodajZArrayOfInt(std::vector<std::int32_t>{2, 1});
     auto lista = Utworz<TPoleInt64List>();
-    EXPECT_TRUE(lista->DolaczWartosc(obiekt.get(), TZListami::pDuza, false, true));
+    EXPECT_TRUE(lista->DolaczWartosc(obiekt.get(), TZListamiWartosci::pDuza, false, true));
     EXPECT_TRUE(lista->DolaczWartosc(&obiekt->Numery(), -1, false, true));
     EXPECT_EQ(Zawartosc(*lista), (Wartosci{1, 2, Max64}));
 
     std::vector<TObiektBazowy*> obiekty = {obiekt.get()};
-    lista->KopiujZPola(TElementyListy{obiekty, &TZListami::KlasaStatyczna()}, TZListami::pDuza);
+    lista->KopiujZPola(TElementyListy{obiekty, &TZListamiWartosci::KlasaStatyczna()},
+                       TZListamiWartosci::pDuza);
     EXPECT_EQ(Zawartosc(*lista), (Wartosci{Max64}));
 
     const TVarRec argumenty[] = {TVarRec(1), TVarRec(7LL)};

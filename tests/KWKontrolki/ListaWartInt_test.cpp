@@ -12,7 +12,7 @@
 namespace kw {
 namespace {
 
-using testy::TZListami;
+using testy::TZListamiWartosci;
 using Wartosci = std::vector<std::int32_t>;
 
 constexpr std::int32_t MinInt = std::numeric_limits<std::int32_t>::min();
@@ -578,25 +578,25 @@ TEST(ListaWartInt, HasValueIsNotEmptyAndMemoryCountsTheArray)
 
 TEST(ListaWartInt, JoiningFromFieldsOfAnObject)
 {
-    auto obiekt = Utworz<TZListami>();
+    auto obiekt = Utworz<TZListamiWartosci>();
     obiekt->UstawLiczba(7);
     obiekt->Numery().DodajZArrayOfInt(std::vector<std::int32_t>{3, 9});
     obiekt->UstawNazwa("x");
     auto lista = Lista({1});
-    EXPECT_TRUE(lista->DolaczWartosc(obiekt.get(), TZListami::pLiczba, false, false));
-    EXPECT_FALSE(lista->DolaczWartosc(obiekt.get(), TZListami::pLiczba, false, false));
+    EXPECT_TRUE(lista->DolaczWartosc(obiekt.get(), TZListamiWartosci::pLiczba, false, false));
+    EXPECT_FALSE(lista->DolaczWartosc(obiekt.get(), TZListamiWartosci::pLiczba, false, false));
     EXPECT_TRUE(lista->DolaczWartosc(&obiekt->Numery(), -1, true, true));
     EXPECT_EQ(Zawartosc(*lista), (Wartosci{1, 3, 7, 9}));
     EXPECT_EQ(KomunikatBledu<KWException>(
-                  [&] { lista->DolaczWartosc(obiekt.get(), TZListami::pNazwa, true, false); }),
+                  [&] { lista->DolaczWartosc(obiekt.get(), TZListamiWartosci::pNazwa, true, false); }),
               "błędne użycie metody");
     EXPECT_EQ(KomunikatBledu<KWException>([&] { lista->DolaczWartosc(nullptr, 0, true, false); }),
               "błędne użycie metody");
 
     // By selectors: only fields with a value are taken.
     auto zebrane = Lista({});
-    const TVarRec pola[] = {TVarRec(TZListami::pLiczba), TVarRec("Numery"), TVarRec(TZListami::pDuza),
-                            TVarRec(40000), TVarRec("Brak")};
+    const TVarRec pola[] = {TVarRec(TZListamiWartosci::pLiczba), TVarRec("Numery"),
+                            TVarRec(TZListamiWartosci::pDuza), TVarRec(40000), TVarRec("Brak")};
     EXPECT_TRUE(zebrane->DolaczZObiektu(obiekt.get(), pola, true, false));
     EXPECT_EQ(Zawartosc(*zebrane), (Wartosci{7, 3, 9}));
     EXPECT_FALSE(zebrane->DolaczZObiektu(nullptr, pola, true, false));
@@ -607,21 +607,21 @@ TEST(ListaWartInt, JoiningFromFieldsOfAnObject)
 
 TEST(ListaWartInt, CopyingOneFieldOfEveryObjectInAList)
 {
-    std::vector<KWPtr<TZListami>> wlasne;
+    std::vector<KWPtr<TZListamiWartosci>> wlasne;
     std::vector<TObiektBazowy*> obiekty;
     for (int i = 0; i < 3; ++i) {
-        wlasne.push_back(Utworz<TZListami>());
+        wlasne.push_back(Utworz<TZListamiWartosci>());
         obiekty.push_back(wlasne.back().get());
     }
     wlasne[0]->UstawLiczba(5);
     wlasne[2]->UstawLiczba(-1);
     wlasne[2]->UstawNazwa("z");
     obiekty.push_back(nullptr);
-    const TElementyListy typowana{obiekty, &TZListami::KlasaStatyczna()};
+    const TElementyListy typowana{obiekty, &TZListamiWartosci::KlasaStatyczna()};
     const TElementyListy bezTypu{obiekty, nullptr};
 
     auto lista = Lista({8});
-    lista->KopiujZPola(typowana, TZListami::pLiczba);
+    lista->KopiujZPola(typowana, TZListamiWartosci::pLiczba);
     EXPECT_EQ(Zawartosc(*lista), (Wartosci{5, 0, -1, 0}));
     lista->KopiujZPola(bezTypu, QStringView(u"Liczba"));
     EXPECT_EQ(Zawartosc(*lista), (Wartosci{5, 0, -1, 0}));
@@ -629,11 +629,11 @@ TEST(ListaWartInt, CopyingOneFieldOfEveryObjectInAList)
     // A field of a class the list does not take: the typed list refuses at
     // once, the untyped one at the first element with a value there.
     lista->KopiujZArrayOfInt(std::vector<std::int32_t>{8});
-    EXPECT_EQ(KomunikatBledu<KWException>([&] { lista->KopiujZPola(typowana, TZListami::pNazwa); }),
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { lista->KopiujZPola(typowana, TZListamiWartosci::pNazwa); }),
               "Błąd kopiowania w TPoleIntList:\rźródło danych jest typu TPoleString");
-    EXPECT_EQ(KomunikatBledu<KWException>([&] { lista->KopiujZPola(bezTypu, TZListami::pNazwa); }),
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { lista->KopiujZPola(bezTypu, TZListamiWartosci::pNazwa); }),
               "Błąd kopiowania w TPoleIntList:\rźródło danych jest typu TPoleString");
-    EXPECT_EQ(KomunikatBledu<KWException>([&] { lista->KopiujZPola(typowana, TZListami::pDuza); }),
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { lista->KopiujZPola(typowana, TZListamiWartosci::pDuza); }),
               "Błąd kopiowania w TPoleIntList:\rźródło danych jest typu TPoleInt64");
     // A path that ends at an object.
     wlasne[1]->Numery().DodajWartosc(1, 0);

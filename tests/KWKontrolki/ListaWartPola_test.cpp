@@ -10,48 +10,49 @@ namespace kw {
 namespace {
 
 using testy::TKorzenTS;
-using testy::TZListami;
+using testy::TZListamiWartosci;
 
 TEST(ListaWartPola, ClassesDeclareStringListProperties)
 {
-    const TKlasaTObiekt& klasa = TZListami::KlasaStatyczna();
-    EXPECT_EQ(klasa.TypPolaNr(TZListami::pTeksty), &TPoleStrList::KlasaStatyczna());
-    EXPECT_EQ(klasa.TypPolaNr(TZListami::pSzerokie), &TPoleWideStrList::KlasaStatyczna());
-    EXPECT_EQ(klasa.NrPolaONazwie(u"szerokie"), TZListami::pSzerokie);
+    const TKlasaTObiekt& klasa = TZListamiWartosci::KlasaStatyczna();
+    EXPECT_EQ(klasa.TypPolaNr(TZListamiWartosci::pTeksty), &TPoleStrList::KlasaStatyczna());
+    EXPECT_EQ(klasa.TypPolaNr(TZListamiWartosci::pSzerokie), &TPoleWideStrList::KlasaStatyczna());
+    EXPECT_EQ(klasa.NrPolaONazwie(u"szerokie"), TZListamiWartosci::pSzerokie);
     KWPtr<TOpisKlasy> opis = TOpisKlasy::Opisz(klasa);
     ASSERT_NE(opis->Wlasciwosc(u"Teksty"), nullptr);
     EXPECT_EQ(opis->Wlasciwosc(u"Teksty")->KlasaPola(), &TPoleStrList::KlasaStatyczna());
 
-    auto obiekt = Utworz<TZListami>();
+    auto obiekt = Utworz<TZListamiWartosci>();
     EXPECT_EQ(obiekt->Teksty().Rodzic(), obiekt.get());
     EXPECT_EQ(obiekt->Teksty().DajSciezkeDoSiebie(), "Teksty");
 }
 
 TEST(ListaWartPola, AccessorsSeeTheListAsOneValue)
 {
-    auto obiekt = Utworz<TZListami>();
-    EXPECT_FALSE(obiekt->MaWartosc(TZListami::pNumery));
-    obiekt->UstawTekstowo(TZListami::pNumery, "3, 1 2");
-    EXPECT_TRUE(obiekt->MaWartosc(TZListami::pNumery));
+    auto obiekt = Utworz<TZListamiWartosci>();
+    EXPECT_FALSE(obiekt->MaWartosc(TZListamiWartosci::pNumery));
+    obiekt->UstawTekstowo(TZListamiWartosci::pNumery, "3, 1 2");
+    EXPECT_TRUE(obiekt->MaWartosc(TZListamiWartosci::pNumery));
     EXPECT_TRUE(obiekt->MaWartosc(-1));
-    EXPECT_EQ(obiekt->Tekstowo(TZListami::pNumery), "3 1 2");
-    EXPECT_EQ(VarToStr(obiekt->Variantowo(TZListami::pNumery)), "3 1 2");
-    obiekt->UstawVariantowo(TZListami::pUlamki, Variant("0.5 2"));
+    EXPECT_EQ(obiekt->Tekstowo(TZListamiWartosci::pNumery), "3 1 2");
+    EXPECT_EQ(VarToStr(obiekt->Variantowo(TZListamiWartosci::pNumery)), "3 1 2");
+    obiekt->UstawVariantowo(TZListamiWartosci::pUlamki, Variant("0.5 2"));
     EXPECT_EQ(obiekt->Ulamki().Rozmiar(), 2);
-    obiekt->UstawMaWartosc(TZListami::pNumery, false);
+    obiekt->UstawMaWartosc(TZListamiWartosci::pNumery, false);
     EXPECT_EQ(obiekt->Numery().Rozmiar(), 0);
-    EXPECT_FALSE(obiekt->MaWartosc(TZListami::pNumery));
+    EXPECT_FALSE(obiekt->MaWartosc(TZListamiWartosci::pNumery));
 
     // The wide list gives its own text, not the 8-bit carrying form.
-    obiekt->UstawTekstowoWide(TZListami::pSzerokie, "Łódź\r\nb");
+    obiekt->UstawTekstowoWide(TZListamiWartosci::pSzerokie, "Łódź\r\nb");
     EXPECT_EQ(obiekt->Szerokie().Wartosc.ToStringList(), (QStringList{"Łódź", "b"}));
-    EXPECT_EQ(obiekt->TekstowoWide(TZListami::pSzerokie), "Łódź\r\nb\r\n");
-    EXPECT_NE(obiekt->Tekstowo(TZListami::pSzerokie), obiekt->TekstowoWide(TZListami::pSzerokie));
-    obiekt->UstawTekstowoWide(TZListami::pSzerokie, "");
-    EXPECT_FALSE(obiekt->MaWartosc(TZListami::pSzerokie));
+    EXPECT_EQ(obiekt->TekstowoWide(TZListamiWartosci::pSzerokie), "Łódź\r\nb\r\n");
+    EXPECT_NE(obiekt->Tekstowo(TZListamiWartosci::pSzerokie),
+              obiekt->TekstowoWide(TZListamiWartosci::pSzerokie));
+    obiekt->UstawTekstowoWide(TZListamiWartosci::pSzerokie, "");
+    EXPECT_FALSE(obiekt->MaWartosc(TZListamiWartosci::pSzerokie));
 
     // Objects holding lists compare and copy through them.
-    auto inny = Utworz<TZListami>();
+    auto inny = Utworz<TZListamiWartosci>();
     obiekt->Teksty().Wartosc.Add("a");
     EXPECT_EQ(obiekt->Porownaj(inny.get(), nullptr), 1);
     inny->KopiujDane(obiekt.get(), nullptr);
@@ -66,12 +67,12 @@ TEST(ListaWartPola, LinesOfStringListsAreTheirItems)
     {
         bool Wide;
         std::int16_t Pole;
-    } przypadki[] = {{false, TZListami::pTeksty},
-                     {true, TZListami::pTeksty},
-                     {false, TZListami::pSzerokie},
-                     {true, TZListami::pSzerokie}};
+    } przypadki[] = {{false, TZListamiWartosci::pTeksty},
+                     {true, TZListamiWartosci::pTeksty},
+                     {false, TZListamiWartosci::pSzerokie},
+                     {true, TZListamiWartosci::pSzerokie}};
     for (const auto& p : przypadki) {
-        auto obiekt = Utworz<TZListami>();
+        auto obiekt = Utworz<TZListamiWartosci>();
         const auto linia = [&](int n) {
             return p.Wide ? obiekt->LiniaPolaWide(p.Pole, n) : obiekt->LiniaPola(p.Pole, n);
         };
@@ -90,26 +91,26 @@ TEST(ListaWartPola, LinesOfStringListsAreTheirItems)
         const auto& lista = static_cast<const TListaWartTekstow&>(*obiekt->Pola(p.Pole));
         EXPECT_EQ(lista.Wartosc.ToStringList(), (QStringList{"pierwsza", "", "trzecia\rz przerwą"}));
         EXPECT_EQ(KomunikatBledu<KWException>([&] { ustaw(20'000'000, "x"); }),
-                  QStringLiteral("TZListami: Błędny nr linii = 20000000 w polu %1")
-                      .arg(TZListami::KlasaStatyczna().NazwaPolaNr(p.Pole)));
+                  QStringLiteral("TZListamiWartosci: Błędny nr linii = 20000000 w polu %1")
+                      .arg(TZListamiWartosci::KlasaStatyczna().NazwaPolaNr(p.Pole)));
         EXPECT_EQ(lista.IleWartosci(), 3);
     }
     // A plain text field still splits its text; the wide form reads the wide text.
-    auto obiekt = Utworz<TZListami>();
-    obiekt->UstawLiniePolaWide(TZListami::pNazwa, 2, "Ł");
+    auto obiekt = Utworz<TZListamiWartosci>();
+    obiekt->UstawLiniePolaWide(TZListamiWartosci::pNazwa, 2, "Ł");
     EXPECT_EQ(obiekt->Nazwa(), "\r\nŁ");
-    EXPECT_EQ(obiekt->LiniaPolaWide(TZListami::pNazwa, 2), "Ł");
+    EXPECT_EQ(obiekt->LiniaPolaWide(TZListamiWartosci::pNazwa, 2), "Ł");
 
     // A sorted list refuses a line and is left as it was.
     obiekt->Teksty().Wartosc.SetSorted(true);
     obiekt->Teksty().Wartosc.Add("b");
-    EXPECT_THROW(obiekt->UstawLiniePola(TZListami::pTeksty, 3, "a"), EStringListError);
+    EXPECT_THROW(obiekt->UstawLiniePola(TZListamiWartosci::pTeksty, 3, "a"), EStringListError);
     EXPECT_EQ(obiekt->Teksty().Wartosc.ToStringList(), (QStringList{"b"}));
 }
 
 TEST(ListaWartPola, PathsReadElementsOfValueLists)
 {
-    auto obiekt = Utworz<TZListami>();
+    auto obiekt = Utworz<TZListamiWartosci>();
     obiekt->Numery().DodajZArrayOfInt(std::vector<std::int32_t>{10, 20, 30});
     obiekt->Teksty().Wartosc.AddStrings(QStringList{"x", "y"});
     obiekt->Duze().DodajWartosc(std::int64_t(1) << 40, 0);
@@ -154,10 +155,11 @@ TEST(ListaWartPola, PathsReadElementsOfValueLists)
     EXPECT_EQ(pole, 2);
     EXPECT_EQ(obiekt->ObiektIPole(u"Numery[3]", pole, false), nullptr);
     EXPECT_EQ(obiekt->Numery().ObiektIPole(u"^", pole, false), obiekt.get());
-    EXPECT_EQ(TZListami::KlasaStatyczna().KlasaIPole(u"Teksty[4]", pole), &TPoleStrList::KlasaStatyczna());
+    EXPECT_EQ(TZListamiWartosci::KlasaStatyczna().KlasaIPole(u"Teksty[4]", pole),
+              &TPoleStrList::KlasaStatyczna());
     EXPECT_EQ(pole, 4);
-    EXPECT_TRUE(TZListami::KlasaStatyczna().SciezkaIstnieje(u"Szerokie[0]"));
-    EXPECT_FALSE(TZListami::KlasaStatyczna().SciezkaIstnieje(u"Szerokie[a]"));
+    EXPECT_TRUE(TZListamiWartosci::KlasaStatyczna().SciezkaIstnieje(u"Szerokie[0]"));
+    EXPECT_FALSE(TZListamiWartosci::KlasaStatyczna().SciezkaIstnieje(u"Szerokie[a]"));
     // Elements are neither created nor written through paths.
     EXPECT_EQ(
         KomunikatBledu<KWException>([&] { obiekt->UstawVariantowoWgSciezki(u"Numery[7]", Variant(5)); }),

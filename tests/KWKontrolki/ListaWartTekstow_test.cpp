@@ -8,7 +8,7 @@
 namespace kw {
 namespace {
 
-using testy::TZListami;
+using testy::TZListamiWartosci;
 
 template <class T> KWPtr<T> Lista(const QStringList& p_Pozycje)
 {
@@ -42,19 +42,19 @@ TEST(ListaWartTekstow, TextFormsOfBothKinds)
 
 TEST(ListaWartTekstow, JoiningFollowsTheListsOwnRules)
 {
-    auto obiekt = Utworz<TZListami>();
+    auto obiekt = Utworz<TZListamiWartosci>();
     obiekt->UstawNazwa("b");
     obiekt->UstawLiczba(5);
     auto lista = Lista<TPoleStrList>({"b", "a"});
     lista->Wartosc.SetSorted(true);
     lista->Wartosc.SetDuplicates(TDuplicates::dupIgnore);
-    EXPECT_FALSE(lista->DolaczWartosc(obiekt.get(), TZListami::pNazwa, false, true));
-    EXPECT_TRUE(lista->DolaczWartosc(obiekt.get(), TZListami::pLiczba, false, true));
+    EXPECT_FALSE(lista->DolaczWartosc(obiekt.get(), TZListamiWartosci::pNazwa, false, true));
+    EXPECT_TRUE(lista->DolaczWartosc(obiekt.get(), TZListamiWartosci::pLiczba, false, true));
     EXPECT_EQ(lista->Wartosc.ToStringList(), (QStringList{"5", "a", "b"}));
     // Flags that disagree with the list's settings.
     for (const auto& [duplikatyOk, posortowana] : {std::pair{true, true}, std::pair{false, false}})
         EXPECT_TRUE(JestAsercja(KomunikatBledu<EAssertionFailed>([&] {
-                                    lista->DolaczWartosc(obiekt.get(), TZListami::pNazwa, duplikatyOk,
+                                    lista->DolaczWartosc(obiekt.get(), TZListamiWartosci::pNazwa, duplikatyOk,
                                                          posortowana);
                                 }),
                                 "Assertion failure"));

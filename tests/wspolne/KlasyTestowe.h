@@ -1,5 +1,5 @@
 // Data classes for the object-model tests: one field of each kind, a
-// sub-object, references, a derived class, and a thread-safe tree.
+// sub-object, references, a derived class, a thread-safe tree, and lists.
 #pragma once
 
 #include "KWKontrolki/TypyPolBazowe.h"
@@ -95,9 +95,9 @@ protected:
 };
 
 // Value lists as fields, beside plain ones.
-class TZListami : public TObiekt
+class TZListamiWartosci : public TObiekt
 {
-    KW_KLASA(TZListami, TObiekt)
+    KW_KLASA(TZListamiWartosci, TObiekt)
     KW_POLA(Wl::Pole<TPoleIntList>("Numery"), Wl::StrList("Teksty"), Wl::WideStrList("Szerokie"),
             Wl::Pole<TPoleDoubleList>("Ulamki"), Wl::Pole<TPoleInt64List>("Duze"), Wl::Integer("Liczba"),
             Wl::String("Nazwa"), Wl::Int64("Duza"), Wl::Double("Ulamek"))
@@ -123,7 +123,7 @@ class TZListami : public TObiekt
     };
 
 protected:
-    TZListami() = default;
+    TZListamiWartosci() = default;
 };
 
 class TDzieckoITS : public TObiektITS
@@ -147,6 +147,69 @@ class TKorzenTS : public TObiektTS
 
 protected:
     TKorzenTS() = default;
+};
+
+// An element of the list tests.
+class TElement : public TObiekt
+{
+    KW_KLASA(TElement, TObiekt)
+    KW_POLA(Wl::String("Nazwa"), Wl::Integer("Liczba"), Wl::Double("Ulamek"), Wl::Word("Slowo"),
+            Wl::Pole<TPodobiekt>("Podobiekt"))
+    KW_WLASCIWOSC(String, Nazwa, 0)
+    KW_WLASCIWOSC(Integer, Liczba, 1)
+    KW_WLASCIWOSC(Double, Ulamek, 2)
+    KW_WLASCIWOSC(Word, Slowo, 3)
+    KW_PODOBIEKT(TPodobiekt, Podobiekt, 4)
+
+    enum : std::int16_t
+    {
+        pNazwa,
+        pLiczba,
+        pUlamek,
+        pSlowo,
+        pPodobiekt
+    };
+
+protected:
+    TElement() = default;
+};
+
+class TElementPochodny : public TElement
+{
+    KW_KLASA(TElementPochodny, TElement)
+    KW_POLA(Wl::String("Dodatkowe"))
+
+protected:
+    TElementPochodny() = default;
+};
+
+class TListaElementow : public TListaObiektow
+{
+    KW_LISTA_OBIEKTOW(TListaElementow, TListaObiektow, TElement)
+};
+
+class TListaPochodnych : public TListaObiektow
+{
+    KW_LISTA_OBIEKTOW(TListaPochodnych, TListaObiektow, TElementPochodny)
+};
+
+class TListaInnych : public TListaObiektow
+{
+    KW_LISTA_OBIEKTOW(TListaInnych, TListaObiektow, TInnyTestowy)
+};
+
+// An object holding a typed list and a pointer list.
+class TZListamiObiektow : public TObiekt
+{
+    KW_KLASA(TZListamiObiektow, TObiekt)
+    KW_POLA(Wl::String("Tytul"), Wl::Pole<TListaElementow>("Elementy"),
+            Wl::Pole<TListaWskObiektow>("Wskazania"))
+    KW_WLASCIWOSC(String, Tytul, 0)
+    KW_PODOBIEKT(TListaElementow, Elementy, 1)
+    KW_PODOBIEKT(TListaWskObiektow, Wskazania, 2)
+
+protected:
+    TZListamiObiektow() = default;
 };
 
 } // namespace kw::testy
