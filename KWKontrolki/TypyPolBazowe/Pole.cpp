@@ -56,6 +56,7 @@ void TPole::operator delete(void* p_Blok, std::size_t p_Rozmiar) noexcept
 
 void TPole::Zwolnij()
 {
+    SprawdzZwolnienie();
     std::exception_ptr blad;
     try {
         PrzedUsunieciem();

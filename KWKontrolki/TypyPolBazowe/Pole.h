@@ -147,9 +147,16 @@ public:
     // The sign of (criterion - value).
     virtual TWynikPorownania PorownajZCecha(const TVarRec& p_Cecha, TRozmiarLiter p_RozmLiter,
                                             std::uint32_t p_LocaleID) const;
-    // Edits the value with the edit function registered for this class.
+    // Edits the value with the edit function registered for this class. A
+    // parameter object (TKWParamBazowy) is counted for the duration.
     virtual bool EdytujDane(TObiektBazowy* p_ParamEdycji, bool p_Podglad);
     bool EdytujDane(bool p_Podglad) { return EdytujDane(nullptr, p_Podglad); }
+    // The same with a parameter object (TKWParam) made of the arguments.
+    bool EdytujDane(TArgumenty p_ParamEdycji, bool p_Podglad);
+    bool EdytujDane(std::initializer_list<TVarRec> p_ParamEdycji, bool p_Podglad)
+    {
+        return EdytujDane(TArgumenty(p_ParamEdycji.begin(), p_ParamEdycji.size()), p_Podglad);
+    }
 
     // Frees an instance whose construction failed, swallowing a second error.
     static void ZwolnijNieudane(TPole* p_Pole) noexcept;
@@ -163,6 +170,9 @@ protected:
     virtual void PoUtworzeniuInstancji(TObiektBazowy* p_Rodzic);
     // Runs once, in Zwolnij, before the memory goes. May raise.
     virtual void PrzedUsunieciem() {}
+    // Runs first in Zwolnij: raises when the instance must not go yet (it is
+    // still counted by others); nothing is freed then.
+    virtual void SprawdzZwolnienie() const {}
 
     // "Błąd porównania w %s.%s:\r..." when p_Pole is null or of another class.
     void SprawdzPorownywane(const TPole* p_Pole) const

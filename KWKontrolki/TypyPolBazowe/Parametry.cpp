@@ -1,0 +1,167 @@
+#include "KWKontrolki/TypyPolBazowe/Parametry.h"
+
+#include "KWFunkcje/Srodowisko.h"
+#include "KWKontrolki/TypyPolBazowe/Blokada.h"
+#include "platforma/TekstWyjatku.h"
+
+namespace kw {
+
+KW_KLASA_IMPL(TKWParamBazowy, "TypyPolBazowe")
+KW_KLASA_IMPL(TKWParam, "TypyPolBazowe")
+
+// --- counting ------------------------------------------------------------------
+
+std::int32_t TKWParamBazowy::_AddRef()
+{
+    return ++FRefCount;
+}
+
+std::int32_t TKWParamBazowy::_Release()
+{
+    const std::int32_t licznik = --FRefCount;
+    if (licznik == 0)
+        Zwolnij();
+    return licznik;
+}
+
+void TKWParamBazowy::SprawdzZwolnienie() const
+{
+    // Its other holders would be left with freed memory.
+    if (FRefCount.load() >= 1)
+        BladWywolania(QStringLiteral("Destroy"));
+}
+
+void PuscParam(TKWParamBazowy* p_Obiekt) noexcept
+{
+    if (p_Obiekt == nullptr)
+        return;
+    try {
+        p_Obiekt->_Release();
+    } catch (...) {
+        WriteErrorLog(TekstBiezacegoWyjatku());
+    }
+}
+
+TPrzytrzymanieParam::TPrzytrzymanieParam(TObiektBazowy* p_Obiekt) noexcept
+{
+    if (p_Obiekt == nullptr || !p_Obiekt->Jest<TKWParamBazowy>())
+        return;
+    FObiekt = static_cast<TKWParamBazowy*>(p_Obiekt);
+    FNieliczony = FObiekt->_AddRef() == 1;
+}
+
+TPrzytrzymanieParam::~TPrzytrzymanieParam()
+{
+    if (FObiekt == nullptr)
+        return;
+    if (FNieliczony)
+        --FObiekt->FRefCount;
+    else
+        PuscParam(FObiekt);
+}
+
+// --- TKWParam -------------------------------------------------------------------------
+
+TRefParam<TKWParam> TKWParam::Nowy(TObiektBazowy* p_RodzicRzekomy)
+{
+    return TRefParam<TKWParam>(Utworz<TKWParam>(p_RodzicRzekomy).release());
+}
+
+TRefParam<TKWParam> TKWParam::Create(TArgumenty p_Argumenty, TObiektBazowy* p_RodzicRzekomy)
+{
+    TRefParam<TKWParam> param = Nowy(p_RodzicRzekomy);
+    param->Parametry().DolaczParam(p_Argumenty);
+    return param;
+}
+
+TRefParam<TKWParam> TKWParam::Create(std::span<const Variant> p_Argumenty, TObiektBazowy* p_RodzicRzekomy)
+{
+    TRefParam<TKWParam> param = Nowy(p_RodzicRzekomy);
+    param->Parametry().DolaczParam(p_Argumenty);
+    return param;
+}
+
+TRefParam<TKWParam> TKWParam::Create(const Variant& p_Argument, TObiektBazowy* p_RodzicRzekomy)
+{
+    return Create(std::span<const Variant>(&p_Argument, 1), p_RodzicRzekomy);
+}
+
+const TArrayOfConst* TKWParam::IstniejaceParametry() const
+{
+    return static_cast<const TArrayOfConst*>(IstniejacePole(0));
+}
+
+std::int32_t TKWParam::IleParam() const
+{
+    TBlokada blokada(*this);
+    const TArrayOfConst* tablica = IstniejaceParametry();
+    return tablica != nullptr && MaWartoscWewn(0) ? tablica->IleParam() : 0;
+}
+
+const TElementParam& TKWParam::GetParamNr(std::int32_t p_Nr)
+{
+    TBlokada blokada(*this);
+    return Parametry().Parametry(p_Nr);
+}
+
+QString TKWParam::ParamToStr(std::int32_t p_Nr) const
+{
+    TBlokada blokada(*this);
+    const TArrayOfConst* tablica = IstniejaceParametry();
+    return tablica != nullptr ? tablica->GetParamString(p_Nr) : QString();
+}
+
+QString TKWParam::OpisTekstowy() const
+{
+    TBlokada blokada(*this);
+    const TArrayOfConst* tablica = IstniejaceParametry();
+    return tablica != nullptr ? tablica->OpisTekstowy() : QString();
+}
+
+bool TKWParam::JestTakiParam(const TElementParam& p_Param, std::int32_t& p_Pozycja) const
+{
+    TBlokada blokada(*this);
+    const TArrayOfConst* tablica = IstniejaceParametry();
+    p_Pozycja = -1;
+    return tablica != nullptr && tablica->JestTakiParam(p_Param, p_Pozycja);
+}
+
+bool TKWParam::JestTakiParam(const QString& p_Param, std::int32_t& p_Pozycja) const
+{
+    TBlokada blokada(*this);
+    const TArrayOfConst* tablica = IstniejaceParametry();
+    p_Pozycja = -1;
+    return tablica != nullptr && tablica->JestTakiParam(p_Param, p_Pozycja);
+}
+
+bool TKWParam::JestTakiParamWide(const QString& p_Param, std::int32_t& p_Pozycja) const
+{
+    TBlokada blokada(*this);
+    const TArrayOfConst* tablica = IstniejaceParametry();
+    p_Pozycja = -1;
+    return tablica != nullptr && tablica->JestTakiParamWide(p_Param, p_Pozycja);
+}
+
+bool TKWParam::JestTakiParam(std::int32_t p_Param, std::int32_t& p_Pozycja) const
+{
+    TBlokada blokada(*this);
+    const TArrayOfConst* tablica = IstniejaceParametry();
+    p_Pozycja = -1;
+    return tablica != nullptr && tablica->JestTakiParam(p_Param, p_Pozycja);
+}
+
+void TKWParam::UsunParamNr(std::int32_t p_Nr)
+{
+    TBlokada blokada(*this);
+    if (IstniejaceParametry() != nullptr)
+        Parametry().UsunParamNr(p_Nr);
+}
+
+TKWParam& TKWParam::DodajGdyBrak(TArgumenty p_Argumenty)
+{
+    TBlokada blokada(*this);
+    Parametry().DodajGdyBrak(p_Argumenty);
+    return *this;
+}
+
+} // namespace kw
