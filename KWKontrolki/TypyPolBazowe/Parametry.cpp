@@ -19,16 +19,29 @@ std::int32_t TKWParamBazowy::_AddRef()
 std::int32_t TKWParamBazowy::_Release()
 {
     const std::int32_t licznik = --FRefCount;
-    if (licznik == 0)
+    if (licznik == 0 && !MaWlasciciela())
         Zwolnij();
     return licznik;
 }
 
-void TKWParamBazowy::SprawdzZwolnienie() const
+bool TKWParamBazowy::MaWlasciciela() const
 {
-    // Its other holders would be left with freed memory.
-    if (FRefCount.load() >= 1)
-        BladWywolania(QStringLiteral("Destroy"));
+    // The parent names this object in its path only when it holds it.
+    TObiektBazowy* rodzic = Rodzic();
+    return rodzic != nullptr && !DajSciezkeDoSiebie(rodzic).isEmpty();
+}
+
+bool TKWParamBazowy::PrzedZwolnieniem()
+{
+    if (FRefCount.load() < 1)
+        return true;
+    // Its other holders keep it: the owner's share ends here.
+    if (TObiektBazowy* rodzic = Rodzic()) {
+        TBlokada blokada(*rodzic);
+        rodzic->UsunLink(this);
+        UstawRodzica(*this, nullptr);
+    }
+    return false;
 }
 
 void PuscParam(TKWParamBazowy* p_Obiekt) noexcept

@@ -8,11 +8,13 @@
 // Ownership: a parameter object made by TKWParam::Create belongs to its
 // counts, starting with the TRefParam the factory returns; the last count let
 // go frees it. One made by the virtual constructor starts uncounted and
-// belongs to its creator; once an owner counts it (an array holds it), it
-// belongs to the counts as well, and its creator must let go of it
-// (KWPtr::release). Freeing a parameter object that is still counted raises
-// "Błędne wywołanie %s.Destroy" and frees nothing. The counts change
-// atomically; the data are guarded as for any TObiekt.
+// belongs to its creator, or to the object or list holding it as a field or
+// element. Its owner frees it as any object; when others still count it,
+// freeing only ends the owner's share: it leaves its parent and lives on
+// until the last count goes. While an owner holds it, its count reaching 0
+// does not free it. A creator without a parent whose object got counted must
+// not free it after the counts did: it lets go (KWPtr::release) instead. The
+// counts change atomically; the data are guarded as for any TObiekt.
 #pragma once
 
 #include "KWKontrolki/TypyPolBazowe/Obiekt.h"
@@ -31,14 +33,17 @@ public:
 
     // Raises the count; gives the new count.
     std::int32_t _AddRef() override;
-    // Lowers the count and frees the object when it reaches 0; gives the new
-    // count.
+    // Lowers the count and, when it reaches 0, frees the object unless an
+    // owner holds it; gives the new count.
     std::int32_t _Release() override;
     std::int32_t RefCount() const noexcept { return FRefCount.load(); }
+    // Held by its parent as a field or an element (not only a nominal parent).
+    bool MaWlasciciela() const;
 
 protected:
     TKWParamBazowy() = default;
-    void SprawdzZwolnienie() const override;
+    // Still counted: it leaves its parent and stays for its counts.
+    bool PrzedZwolnieniem() override;
 
 private:
     friend class TJadroKlas;

@@ -56,7 +56,8 @@ void TPole::operator delete(void* p_Blok, std::size_t p_Rozmiar) noexcept
 
 void TPole::Zwolnij()
 {
-    SprawdzZwolnienie();
+    if (!PrzedZwolnieniem())
+        return;
     std::exception_ptr blad;
     try {
         PrzedUsunieciem();

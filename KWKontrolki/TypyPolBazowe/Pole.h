@@ -170,9 +170,9 @@ protected:
     virtual void PoUtworzeniuInstancji(TObiektBazowy* p_Rodzic);
     // Runs once, in Zwolnij, before the memory goes. May raise.
     virtual void PrzedUsunieciem() {}
-    // Runs first in Zwolnij: raises when the instance must not go yet (it is
-    // still counted by others); nothing is freed then.
-    virtual void SprawdzZwolnienie() const {}
+    // Runs first in Zwolnij. False keeps the instance (its counts own it from
+    // now on); raising refuses to free it. Either way nothing is freed.
+    virtual bool PrzedZwolnieniem() { return true; }
 
     // "Błąd porównania w %s.%s:\r..." when p_Pole is null or of another class.
     void SprawdzPorownywane(const TPole* p_Pole) const

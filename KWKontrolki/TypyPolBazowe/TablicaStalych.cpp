@@ -365,10 +365,11 @@ std::int32_t TArrayOfConst::_Release()
     return licznik;
 }
 
-void TArrayOfConst::SprawdzZwolnienie() const
+bool TArrayOfConst::PrzedZwolnieniem()
 {
     if (FRefCount.load() >= 1)
         BladWywolania(QStringLiteral("Destroy"));
+    return true;
 }
 
 void TArrayOfConst::PrzedUsunieciem()

@@ -118,7 +118,8 @@ public:
 
 protected:
     TArrayOfConst() = default;
-    void SprawdzZwolnienie() const override;
+    // A counted array refuses: "Błędne wywołanie %s.Destroy".
+    bool PrzedZwolnieniem() override;
     void PrzedUsunieciem() override;
     TWynikPorownania WykonajPorownanie(const TObiektBazowy* p_Obiekt,
                                        TPorownywaczDanych* p_Porownywacz) const override;

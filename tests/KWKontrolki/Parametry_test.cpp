@@ -102,19 +102,72 @@ TEST(Parametry, InterfacesAreCountedWhileHeld)
     EXPECT_EQ(interfejs.Licznik, 0);
 }
 
-// Freeing what others still count would leave them holding freed memory.
-TEST(Parametry, ACountedParameterObjectIsNotFreedByItsCreator)
+// Freeing what others still count ends only the freer's share.
+TEST(Parametry, ACountedParameterObjectOutlivesItsCreatorsHandle)
 {
     TSledzenieTestu sledzenie;
     KWPtr<TKWParam> param = Utworz<TKWParam>();
     EXPECT_EQ(param->RefCount(), 0);
     KWPtr<TArrayOfConst> tablica = Utworz<TArrayOfConst>();
     tablica->DolaczParam({ArgPola(param.get())});
-    EXPECT_EQ(BladKW([&] { param->Zwolnij(); }), "Błędne wywołanie TKWParam.Destroy");
-    TKWParam* const obiekt = param.release();
+    TKWParam* const obiekt = param.get();
+    param.reset();
     EXPECT_TRUE(sledzenie.Zyje(obiekt));
+    EXPECT_EQ(obiekt->RefCount(), 1);
     tablica->ZerujDane();
-    EXPECT_FALSE(sledzenie.Zyje(obiekt)) << "the counts own it once an array holds it";
+    EXPECT_FALSE(sledzenie.Zyje(obiekt));
+}
+
+namespace {
+
+class TZParametrami : public TObiekt
+{
+    KW_KLASA(TZParametrami, TObiekt)
+    KW_POLA(Wl::Pole<TKWParam>("Opcje"), Wl::Integer("N"))
+    KW_PODOBIEKT(TKWParam, Opcje, 0)
+
+protected:
+    TZParametrami() = default;
+};
+KW_KLASA_IMPL(TZParametrami, "Parametry_test")
+
+} // namespace
+
+TEST(Parametry, AFieldHoldingAParameterObjectIsCopiedComparedAndFreedWithItsOwner)
+{
+    const KWPtr<TZParametrami> a = Utworz<TZParametrami>();
+    const KWPtr<TZParametrami> b = Utworz<TZParametrami>();
+    EXPECT_FALSE(a->MaWartosc(0));
+    a->Opcje().Parametry().DolaczParam({1, QStringLiteral("x")});
+    EXPECT_TRUE(a->MaWartosc(0));
+    EXPECT_EQ(a->Porownaj(b.get(), nullptr), 1);
+    b->KopiujDane(a.get(), nullptr);
+    EXPECT_EQ(b->Porownaj(a.get(), nullptr), 0);
+    EXPECT_NE(&b->Opcje(), &a->Opcje()) << "each owner has its own";
+    EXPECT_EQ(b->Opcje().ParamToStr(1), "x");
+}
+
+// An owner's field shared with an array: neither side frees it under the other.
+TEST(Parametry, AFieldSharedWithAnArrayLivesWhileEitherHoldsIt)
+{
+    TSledzenieTestu sledzenie;
+    KWPtr<TZParametrami> wlasciciel = Utworz<TZParametrami>();
+    TKWParam* const opcje = &wlasciciel->Opcje();
+    opcje->Parametry().DolaczParam({5});
+    const KWPtr<TArrayOfConst> tablica = Utworz<TArrayOfConst>();
+    tablica->DolaczParam({ArgPola(opcje)});
+    EXPECT_TRUE(opcje->MaWlasciciela());
+    tablica->ZerujDane();
+    ASSERT_TRUE(sledzenie.Zyje(opcje)) << "the owner still holds it";
+    EXPECT_EQ(wlasciciel->Opcje().ParamToStr(0), "5");
+
+    tablica->DolaczParam({ArgPola(opcje)});
+    wlasciciel.reset();
+    ASSERT_TRUE(sledzenie.Zyje(opcje)) << "the array still counts it";
+    EXPECT_EQ(opcje->Rodzic(), nullptr);
+    EXPECT_EQ(opcje->ParamToStr(0), "5");
+    tablica->ZerujDane();
+    EXPECT_FALSE(sledzenie.Zyje(opcje));
 }
 
 // A parameter object that holds itself is freed safely when its array lets go.
