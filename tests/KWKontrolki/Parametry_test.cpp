@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 using namespace kw;
 
 namespace {
@@ -100,6 +103,35 @@ TEST(Parametry, InterfacesAreCountedWhileHeld)
     EXPECT_EQ(interfejs.Licznik, 1);
     tablica.reset();
     EXPECT_EQ(interfejs.Licznik, 0);
+}
+
+TEST(Parametry, CountsChangeAtomicallyAcrossThreads)
+{
+    const TRefParam<TKWParam> param = TKWParam::Create({1});
+    std::vector<std::thread> watki;
+    for (int w = 0; w < 4; ++w)
+        watki.emplace_back([&param] {
+            // Each thread its own array: the arrays are not shared, the count is.
+            const KWPtr<TArrayOfConst> tablica = Utworz<TArrayOfConst>();
+            for (int i = 0; i < 2000; ++i) {
+                tablica->DolaczParam({ArgPola(param.get())});
+                tablica->UsunParamNr(0);
+            }
+        });
+    for (std::thread& watek : watki)
+        watek.join();
+    EXPECT_EQ(param->RefCount(), 1);
+}
+
+TEST(Parametry, AnArrayCountsTheSizeOfAParameterObjectOnlyItHolds)
+{
+    TRefParam<TKWParam> param = TKWParam::Create({1, 2});
+    const KWPtr<TArrayOfConst> tablica = Utworz<TArrayOfConst>();
+    tablica->DolaczParam({ArgPola(param.get())});
+    const std::int64_t wspolny = tablica->ZajmowanaPamiec();
+    TKWParam* const obiekt = param.get();
+    param.Zwolnij();
+    EXPECT_EQ(tablica->ZajmowanaPamiec(), wspolny + obiekt->ZajmowanaPamiec());
 }
 
 // Freeing what others still count ends only the freer's share.
