@@ -104,7 +104,8 @@ public:
     // Frees the instance: the class's clean-up runs first (a pointer field
     // unlinks, an object tells the fields pointing at it), then the memory goes.
     // The memory is freed even when the clean-up raises; the first error is
-    // passed on afterwards.
+    // passed on afterwards. A counted instance may stay for its counts or
+    // refuse (PrzedZwolnieniem).
     void Zwolnij();
 
     // Interface slots of the original; fields are not reference counted.

@@ -55,8 +55,8 @@ QString OpisKorzenia(const TKWOKMemTracer::TKorzen& p_Korzen)
 {
     QString opis = p_Korzen.Klasa->ClassName() + QLatin1Char(' ') + Adres(p_Korzen.Obiekt);
     if (p_Korzen.Uszkodzony)
-        return opis + QStringLiteral(" (uszkodzony)");
-    return opis + QStringLiteral(", ok. %1 B").arg(p_Korzen.Obiekt->ZajmowanaPamiec());
+        return opis + QString::fromUtf8(M::RaportUszkodzony);
+    return opis + QString::fromUtf8(M::RaportRozmiar).arg(p_Korzen.Obiekt->ZajmowanaPamiec());
 }
 
 bool ZapiszWszystko(int p_Uchwyt, const QByteArray& p_Dane)
@@ -194,13 +194,12 @@ QString TrescRaportuPamieci(const TKWOKMemTracer& p_Sledzenie)
 {
     const std::vector<TKWOKMemTracer::TKorzen> korzenie = NiezwolnioneKorzenie(p_Sledzenie);
     QStringList linie;
-    linie.append(QStringLiteral("Raport pamięci: %1 %2").arg(ProductName(), VersionText()));
-    linie.append(QStringLiteral("Czas: %1, proces %2")
+    linie.append(QString::fromUtf8(M::RaportNaglowek).arg(ProductName(), VersionText()));
+    linie.append(QString::fromUtf8(M::RaportCzas)
                      .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
                      .arg(qint64(::getpid())));
-    linie.append(QStringLiteral("Żywych obiektów: %1, najwięcej naraz: %2")
-                     .arg(p_Sledzenie.IleObiektow())
-                     .arg(p_Sledzenie.MaksObiektow()));
+    linie.append(
+        QString::fromUtf8(M::RaportObiekty).arg(p_Sledzenie.IleObiektow()).arg(p_Sledzenie.MaksObiektow()));
     linie.append(QString());
     linie.append(QString::fromUtf8(M::NiezwolnioneWKorzeniach).arg(korzenie.size()));
     bool uszkodzone = false;
@@ -211,11 +210,11 @@ QString TrescRaportuPamieci(const TKWOKMemTracer& p_Sledzenie)
     if (uszkodzone)
         linie.append(QString::fromUtf8(M::WykrytoUszkodzenia));
     linie.append(QString());
-    linie.append(QStringLiteral("Błędy: %1").arg(p_Sledzenie.IleBledow()));
+    linie.append(QString::fromUtf8(M::RaportBledy).arg(p_Sledzenie.IleBledow()));
     for (const QString& blad : p_Sledzenie.Bledy())
         linie.append(QStringLiteral("  ") + blad);
     linie.append(QString());
-    linie.append(QStringLiteral("Żywe obiekty według klas:"));
+    linie.append(QString::fromUtf8(M::RaportWgKlas));
     for (const auto& [klasa, ile] : p_Sledzenie.ObiektyWgKlas())
         linie.append(QStringLiteral("  %1: %2").arg(klasa).arg(ile));
     return linie.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
