@@ -1,6 +1,7 @@
 #include "KWKontrolki/TypyPolBazowe.h"
 #include "KWKontrolki/TypyPolBazowe/JadroKlas.h"
 #include "tests/KWKontrolki/PomocTestowPol.h"
+#include "tests/KWKontrolki/SledzenieTestowe.h"
 
 #include <gtest/gtest.h>
 
@@ -10,31 +11,6 @@
 using namespace kw;
 
 namespace {
-
-// A tracer of this test's own, so a test can tell which objects are alive.
-class TSledzenieTestu
-{
-public:
-    TSledzenieTestu() { UstawSledzeniePamieci(&FSledzenie); }
-    ~TSledzenieTestu() { UstawSledzeniePamieci(nullptr); }
-    TSledzenieTestu(const TSledzenieTestu&) = delete;
-    TSledzenieTestu& operator=(const TSledzenieTestu&) = delete;
-    bool Zyje(const TObiektBazowy* p_Obiekt) const { return FSledzenie.Zyje(p_Obiekt); }
-    const TKWOKMemTracer& Sledzenie() const { return FSledzenie; }
-
-private:
-    TKWOKMemTracer FSledzenie;
-};
-
-template <typename F> QString BladKW(F&& p_Akcja)
-{
-    try {
-        p_Akcja();
-    } catch (const KWException& e) {
-        return e.Message();
-    }
-    return QString();
-}
 
 class TLicznikInterfejsu : public IKWInterfejs
 {

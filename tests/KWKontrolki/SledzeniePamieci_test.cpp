@@ -1,6 +1,7 @@
 #include "KWKontrolki/TypyPolBazowe.h"
 #include "KWKontrolki/TypyPolBazowe/JadroKlas.h"
 #include "tests/KWKontrolki/PomocTestowPol.h"
+#include "tests/KWKontrolki/SledzenieTestowe.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,17 +25,6 @@ QString Tresc(const QString& p_Plik)
     QFile plik(p_Plik);
     return plik.open(QIODevice::ReadOnly) ? QString::fromUtf8(plik.readAll()) : QString();
 }
-
-// Installs a tracer for the test's duration.
-class TSledzenieTestu
-{
-public:
-    TSledzenieTestu() { UstawSledzeniePamieci(&Sledzenie); }
-    ~TSledzenieTestu() { UstawSledzeniePamieci(nullptr); }
-    TSledzenieTestu(const TSledzenieTestu&) = delete;
-    TSledzenieTestu& operator=(const TSledzenieTestu&) = delete;
-    TKWOKMemTracer Sledzenie;
-};
 
 // A class nothing else describes, so describing it makes a new description.
 class TOpisywanyTylkoTu : public TObiekt

@@ -22,17 +22,6 @@ KWPtr<TArrayOfConst> Tablica(std::initializer_list<TVarRec> p_Elementy = {})
     return tablica;
 }
 
-// The KWException text an action raises, or "" when it raises none.
-template <typename F> QString BladKW(F&& p_Akcja)
-{
-    try {
-        p_Akcja();
-    } catch (const KWException& e) {
-        return e.Message();
-    }
-    return QString();
-}
-
 TVarRec Ansi(const QString& p_Tekst)
 {
     return TVarRec::AnsiString(PolskiAnsi(p_Tekst));
@@ -139,10 +128,11 @@ TEST(TablicaStalych, CountsBeyondTheLimitOrNegativeAreRefused)
 {
     const KWPtr<TArrayOfConst> tablica = Tablica({1, 2, 3});
     const QString blad = QStringLiteral("TArrayOfConst.SetIleParam");
-    EXPECT_EQ(BladKW([&] { tablica->SetIleParam(-1); }), blad);
-    EXPECT_EQ(BladKW([&] { tablica->SetIleParam(TArrayOfConst::MaksIleParam + 1); }), blad);
-    EXPECT_EQ(BladKW([&] { tablica->SetParamInteger(0x7FFFFFFF, 1); }), blad);
-    EXPECT_EQ(BladKW([&] { tablica->SetParamString(-1, QStringLiteral("x")); }), blad);
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { tablica->SetIleParam(-1); }), blad);
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { tablica->SetIleParam(TArrayOfConst::MaksIleParam + 1); }),
+              blad);
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { tablica->SetParamInteger(0x7FFFFFFF, 1); }), blad);
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { tablica->SetParamString(-1, QStringLiteral("x")); }), blad);
     EXPECT_EQ(tablica->IleParam(), 3) << "a refused number changes nothing";
     tablica->SetParamInteger(TArrayOfConst::MaksIleParam - 1, 1);
     EXPECT_EQ(tablica->IleParam(), TArrayOfConst::MaksIleParam);
@@ -165,7 +155,7 @@ TEST(TablicaStalych, ForeignPointersAreRefusedAndNothingIsAppended)
         {TVarRec::Interface(&obcy), "IInterface"},
     };
     for (const auto& przypadek : przypadki) {
-        EXPECT_EQ(BladKW([&] {
+        EXPECT_EQ(KomunikatBledu<KWException>([&] {
                       tablica->DolaczParam({2, przypadek.Argument});
                   }),
                   QStringLiteral("Błąd inicjalizacji w TArrayOfConst:\rźródło danych jest typu %1")
@@ -333,19 +323,20 @@ TEST(TablicaStalych, GetParamVariantGivesTheMatchingType)
         EXPECT_EQ(tablica->GetParamVariant(0).Typ(), przypadek.Typ) << int(przypadek.Element.VType());
     }
     const KWPtr<TArrayOfConst> tablica = Tablica({ArgPola(nullptr)});
-    EXPECT_EQ(BladKW([&] { tablica->GetParamVariant(0); }), "błędny typ parametru: 7");
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { tablica->GetParamVariant(0); }), "błędny typ parametru: 7");
 }
 
 TEST(TablicaStalych, AnElementOfAnUnknownKindIsReportedNotRead)
 {
     const KWPtr<TArrayOfConst> tablica = Tablica({1});
     tablica->UstawParametr(0, TElementParam::NieznanegoRodzaju(40));
-    EXPECT_EQ(BladKW([&] { tablica->GetParamString(0); }), "błędny typ parametru: 40");
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { tablica->GetParamString(0); }), "błędny typ parametru: 40");
     std::int32_t pozycja = 0;
-    EXPECT_EQ(BladKW([&] { tablica->JestTakiParam(TElementParam(), pozycja); }),
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { tablica->JestTakiParam(TElementParam(), pozycja); }),
               "TArrayOfConst: wrong param");
     const KWPtr<TArrayOfConst> inna = Tablica({1});
-    EXPECT_EQ(BladKW([&] { tablica->Porownaj(inna.get(), nullptr); }), "TArrayOfConst: wrong param");
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { tablica->Porownaj(inna.get(), nullptr); }),
+              "TArrayOfConst: wrong param");
     EXPECT_EQ(tablica->OpisTekstowy(), "?");
 }
 
@@ -518,7 +509,8 @@ TEST(TablicaStalych, ACountedArrayCannotBeFreedAndDiesWithItsLastCount)
 {
     KWPtr<TArrayOfConst> tablica = Tablica({5});
     EXPECT_EQ(tablica->_AddRef(), 1);
-    EXPECT_EQ(BladKW([&] { tablica->Zwolnij(); }), "Błędne wywołanie TArrayOfConst.Destroy");
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { tablica->Zwolnij(); }),
+              "Błędne wywołanie TArrayOfConst.Destroy");
     EXPECT_EQ(tablica->GetParamInteger(0), 5) << "still whole";
     // The last count frees it: the handle must not free it again.
     EXPECT_EQ(tablica.release()->_Release(), 0);
@@ -527,6 +519,7 @@ TEST(TablicaStalych, ACountedArrayCannotBeFreedAndDiesWithItsLastCount)
 TEST(TablicaStalych, AnArrayWithAParentIsNotCounted)
 {
     const TRefParam<TKWParam> param = TKWParam::Create({1});
-    EXPECT_EQ(BladKW([&] { param->Parametry()._AddRef(); }), "Błędne wywołanie Parametry._AddRef");
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { param->Parametry()._AddRef(); }),
+              "Błędne wywołanie Parametry._AddRef");
     EXPECT_EQ(param->Parametry().RefCount(), 0);
 }
