@@ -5,6 +5,7 @@
 #include "platforma/KodowanieZnakow.h"
 #include "platforma/KonwersjeLiczb.h"
 #include "tests/KWKontrolki/PomocTestowPol.h"
+#include "tests/KWKontrolki/SledzenieTestowe.h"
 
 #include <gtest/gtest.h>
 
@@ -501,6 +502,31 @@ TEST(TablicaStalych, MemorySizeCountsTheSlotsAndTheOwnedBlocks)
     EXPECT_EQ(Tablica({TVarRec::ShortString("a")})->ZajmowanaPamiec(), pusta + 16 + 260);
     EXPECT_EQ(Tablica({QStringLiteral("abc")})->ZajmowanaPamiec(), pusta + 16 + 24);
     EXPECT_EQ(Tablica({1, 2, 3})->ZajmowanaPamiec(), pusta + 28);
+}
+
+// An object made with the array as its parent belongs to it.
+TEST(TablicaStalych, AnObjectItOwnsGoesWithItsElementAndIsClonedByACopy)
+{
+    TSledzenieTestu sledzenie;
+    KWPtr<TArrayOfConst> tablica = Tablica();
+    TObiekt* const wlasny = Utworz<TObiekt>(tablica.get()).release();
+    const KWPtr<TObiekt> obcy = Utworz<TObiekt>();
+    tablica->DolaczParam({ArgPola(wlasny), ArgPola(obcy.get())});
+
+    const KWPtr<TArrayOfConst> kopia = Tablica();
+    kopia->KopiujDane(tablica.get(), nullptr);
+    const auto* klon = static_cast<const TObiektBazowy*>(kopia->Parametry(0).Obiekt());
+    ASSERT_NE(klon, wlasny) << "the copy gets an object of its own";
+    EXPECT_EQ(klon->Rodzic(), kopia.get());
+    EXPECT_EQ(kopia->Parametry(1).Obiekt(), obcy.get()) << "what it does not own is referenced";
+
+    tablica->UsunParamNr(0);
+    EXPECT_FALSE(sledzenie.Zyje(wlasny));
+    tablica.reset();
+    EXPECT_TRUE(sledzenie.Zyje(obcy.get()));
+    EXPECT_TRUE(sledzenie.Zyje(klon));
+    kopia->ZerujDane();
+    EXPECT_FALSE(sledzenie.Zyje(klon));
 }
 
 // --- counting the array itself ------------------------------------------------------------------
