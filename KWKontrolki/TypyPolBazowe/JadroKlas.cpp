@@ -335,6 +335,7 @@ void TJadroKlas::ZwolnijLinki(TObiektBazowy& p_Obiekt)
 void TJadroKlas::UstawRefCount(TKWParamBazowy& p_Obiekt, std::int32_t p_Licznik)
 {
     p_Obiekt.FRefCount.store(p_Licznik);
+    p_Obiekt.FNalezyDoLicznikow.store(true);
 }
 
 void TJadroKlas::UstawRefCount(TArrayOfConst& p_Tablica, std::int32_t p_Licznik)

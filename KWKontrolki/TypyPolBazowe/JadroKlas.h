@@ -167,7 +167,8 @@ public:
     static void ZwolnijLinkOd(TObiektBazowy& p_Obiekt, TPole* p_Pole);
     static void ZwolnijLinki(TObiektBazowy& p_Obiekt);
     // The reference count of a parameter object or array as stored data gives
-    // it (readers only: no object is freed here).
+    // it (readers only: no object is freed here). A parameter object belongs
+    // to its counts from then on.
     static void UstawRefCount(TKWParamBazowy& p_Obiekt, std::int32_t p_Licznik);
     static void UstawRefCount(TArrayOfConst& p_Tablica, std::int32_t p_Licznik);
 

@@ -19,7 +19,7 @@ std::int32_t TKWParamBazowy::_AddRef()
 std::int32_t TKWParamBazowy::_Release()
 {
     const std::int32_t licznik = --FRefCount;
-    if (licznik == 0 && !MaWlasciciela())
+    if (licznik == 0 && FNalezyDoLicznikow.load() && !FZwalniany.load() && !MaWlasciciela())
         Zwolnij();
     return licznik;
 }
@@ -33,9 +33,12 @@ bool TKWParamBazowy::MaWlasciciela() const
 
 bool TKWParamBazowy::PrzedZwolnieniem()
 {
-    if (FRefCount.load() < 1)
+    if (FRefCount.load() < 1) {
+        FZwalniany = true;
         return true;
+    }
     // Its other holders keep it: the owner's share ends here.
+    FNalezyDoLicznikow = true;
     if (TObiektBazowy* rodzic = Rodzic()) {
         TBlokada blokada(*rodzic);
         rodzic->UsunLink(this);
@@ -60,24 +63,21 @@ TPrzytrzymanieParam::TPrzytrzymanieParam(TObiektBazowy* p_Obiekt) noexcept
     if (p_Obiekt == nullptr || !p_Obiekt->Jest<TKWParamBazowy>())
         return;
     FObiekt = static_cast<TKWParamBazowy*>(p_Obiekt);
-    FNieliczony = FObiekt->_AddRef() == 1;
+    FObiekt->_AddRef();
 }
 
 TPrzytrzymanieParam::~TPrzytrzymanieParam()
 {
-    if (FObiekt == nullptr)
-        return;
-    if (FNieliczony)
-        --FObiekt->FRefCount;
-    else
-        PuscParam(FObiekt);
+    PuscParam(FObiekt);
 }
 
 // --- TKWParam -------------------------------------------------------------------------
 
 TRefParam<TKWParam> TKWParam::Nowy(TObiektBazowy* p_RodzicRzekomy)
 {
-    return TRefParam<TKWParam>(Utworz<TKWParam>(p_RodzicRzekomy).release());
+    KWPtr<TKWParam> param = Utworz<TKWParam>(p_RodzicRzekomy);
+    param->FNalezyDoLicznikow = true;
+    return TRefParam<TKWParam>(param.release());
 }
 
 TRefParam<TKWParam> TKWParam::Create(TArgumenty p_Argumenty, TObiektBazowy* p_RodzicRzekomy)

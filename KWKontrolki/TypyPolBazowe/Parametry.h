@@ -7,14 +7,12 @@
 //
 // Ownership: a parameter object made by TKWParam::Create belongs to its
 // counts, starting with the TRefParam the factory returns; the last count let
-// go frees it. One made by the virtual constructor starts uncounted and
-// belongs to its creator, or to the object or list holding it as a field or
-// element. Its owner frees it as any object; when others still count it,
-// freeing only ends the owner's share: it leaves its parent and lives on
-// until the last count goes. While an owner holds it, its count reaching 0
-// does not free it. A creator without a parent whose object got counted must
-// not free it after the counts did: it lets go (KWPtr::release) instead. The
-// counts change atomically; the data are guarded as for any TObiekt.
+// go frees it. One made by the virtual constructor belongs to its creator (or
+// to the object or list holding it as a field or element): counts keep it
+// alive meanwhile, but their reaching 0 does not free it; its owner frees it
+// as any object. When others still count it then, freeing only ends the
+// owner's share: it leaves its parent and belongs to its counts from then on.
+// The counts change atomically; the data are guarded as for any TObiekt.
 #pragma once
 
 #include "KWKontrolki/TypyPolBazowe/Obiekt.h"
@@ -33,10 +31,12 @@ public:
 
     // Raises the count; gives the new count.
     std::int32_t _AddRef() override;
-    // Lowers the count and, when it reaches 0, frees the object unless an
-    // owner holds it; gives the new count.
+    // Lowers the count and, when it reaches 0, frees an object that belongs
+    // to its counts; gives the new count.
     std::int32_t _Release() override;
     std::int32_t RefCount() const noexcept { return FRefCount.load(); }
+    // Freed by its last count rather than by an owner.
+    bool NalezyDoLicznikow() const noexcept { return FNalezyDoLicznikow.load(); }
     // Held by its parent as a field or an element (not only a nominal parent).
     bool MaWlasciciela() const;
 
@@ -47,8 +47,12 @@ protected:
 
 private:
     friend class TJadroKlas;
-    friend class TPrzytrzymanieParam;
+    friend class TKWParam;
     std::atomic<std::int32_t> FRefCount{0};
+    std::atomic<bool> FNalezyDoLicznikow{false};
+    // Set once freeing has begun: a count taken and let go meanwhile (an
+    // array holding its owner for an operation) must not free it again.
+    std::atomic<bool> FZwalniany{false};
 };
 
 // Lets go of one count of p_Obiekt (may be null). Freeing cannot fail the
@@ -85,8 +89,7 @@ private:
     T* FObiekt = nullptr;
 };
 
-// Counts a parameter object for the duration of a call. One nobody counted
-// belongs to its creator and is not freed when the call lets go.
+// Counts a parameter object for the duration of a call.
 class TPrzytrzymanieParam
 {
 public:
@@ -98,7 +101,6 @@ public:
 
 private:
     TKWParamBazowy* FObiekt = nullptr;
-    bool FNieliczony = false;
 };
 
 class TKWParam : public TKWParamBazowy

@@ -126,6 +126,25 @@ TEST(Parametry, ACountedParameterObjectOutlivesItsCreatorsHandle)
     EXPECT_FALSE(sledzenie.Zyje(obiekt));
 }
 
+// Counts reaching 0 do not free what its creator still owns.
+TEST(Parametry, ACreatorsParameterObjectOutlivesItsCounts)
+{
+    TSledzenieTestu sledzenie;
+    KWPtr<TKWParam> param = Utworz<TKWParam>();
+    TKWParam* const obiekt = param.get();
+    {
+        const KWPtr<TArrayOfConst> tablica = Utworz<TArrayOfConst>();
+        tablica->DolaczParam({ArgPola(obiekt)});
+        const TRefParam<TKWParam> ref(obiekt);
+        EXPECT_EQ(obiekt->RefCount(), 2);
+    }
+    EXPECT_EQ(obiekt->RefCount(), 0);
+    ASSERT_TRUE(sledzenie.Zyje(obiekt));
+    EXPECT_FALSE(obiekt->NalezyDoLicznikow());
+    param.reset();
+    EXPECT_FALSE(sledzenie.Zyje(obiekt));
+}
+
 namespace {
 
 class TZParametrami : public TObiekt
