@@ -9,6 +9,7 @@
 #include "KWKontrolki/KWDataModuleManager.h"
 #include "KWKontrolki/KWForm.h"
 #include "KWKontrolki/ObslugaOkienNiemodalnych.h"
+#include "KWKontrolki/TypyPolBazowe/RaportPamieci.h"
 
 #include <cstddef>
 #include <iterator>
@@ -24,10 +25,13 @@ struct TJednostka
 };
 
 // The units in start-up order; shutdown runs from the bottom up. Order:
-// environment, message dialogs, base forms, modeless windows, data modules,
-// connection settings, TLS check, transfer unit, the cipher's instances.
+// environment, the memory tracer, message dialogs, base forms, modeless
+// windows, data modules, connection settings, TLS check, transfer unit, the
+// cipher's instances. The tracer reports when every unit after it has freed
+// its objects, while the data directory is still known.
 const TJednostka Jednostki[] = {
     {static_cast<void (*)()>(&InicjujSrodowisko), &FinalizujSrodowisko},
+    {static_cast<void (*)()>(&InicjujSledzeniePamieci), &FinalizujSledzeniePamieci},
     {&InicjujKWFunGUI, &FinalizujKWFunGUI},
     {&InicjujKWForm, &FinalizujKWForm},
     {[] {}, &TObslugaOkienNiemodalnych::Finalizuj},

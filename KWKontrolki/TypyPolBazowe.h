@@ -1,5 +1,6 @@
 // The object model: fields, objects, thread-safe objects, object lists, value
-// lists and class references. One include for the users of the model.
+// lists, class references, parameter arrays and objects, and the memory tracer.
+// One include for the users of the model.
 #pragma once
 
 #include "KWKontrolki/TypyPolBazowe/Blokada.h"
@@ -16,6 +17,7 @@
 #include "KWKontrolki/TypyPolBazowe/Obiekt.h"
 #include "KWKontrolki/TypyPolBazowe/ObiektBazowy.h"
 #include "KWKontrolki/TypyPolBazowe/ObiektTS.h"
+#include "KWKontrolki/TypyPolBazowe/Parametry.h"
 #include "KWKontrolki/TypyPolBazowe/PolaCalkowite.h"
 #include "KWKontrolki/TypyPolBazowe/PolaDaty.h"
 #include "KWKontrolki/TypyPolBazowe/PolaTekstowe.h"
@@ -23,3 +25,6 @@
 #include "KWKontrolki/TypyPolBazowe/PolaZmiennoprzecinkowe.h"
 #include "KWKontrolki/TypyPolBazowe/Pole.h"
 #include "KWKontrolki/TypyPolBazowe/PoleBoolean.h"
+#include "KWKontrolki/TypyPolBazowe/RaportPamieci.h"
+#include "KWKontrolki/TypyPolBazowe/SledzeniePamieci.h"
+#include "KWKontrolki/TypyPolBazowe/TablicaStalych.h"

@@ -59,6 +59,16 @@ TVarRec TVarRec::Interface(const void* p_Interfejs)
     return TVarRec(vtInterface, p_Interfejs);
 }
 
+TVarRec TVarRec::Class(const void* p_Klasa, const void* p_Rodzina)
+{
+    return TVarRec(vtClass, TObiektArg{p_Klasa, p_Rodzina});
+}
+
+TVarRec TVarRec::Interface(const void* p_Interfejs, const void* p_Rodzina)
+{
+    return TVarRec(vtInterface, TObiektArg{p_Interfejs, p_Rodzina});
+}
+
 bool TVarRec::JestTekstem() const
 {
     switch (FRodzaj) {

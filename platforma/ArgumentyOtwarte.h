@@ -85,6 +85,9 @@ public:
     static TVarRec Object(const void* p_Obiekt, const void* p_Rodzina);
     static TVarRec Class(const void* p_Klasa);
     static TVarRec Interface(const void* p_Interfejs);
+    // A class or an interface of the family p_Rodzina, as for Object.
+    static TVarRec Class(const void* p_Klasa, const void* p_Rodzina);
+    static TVarRec Interface(const void* p_Interfejs, const void* p_Rodzina);
 
     TVarRecKind VType() const { return FRodzaj; }
 
@@ -107,7 +110,8 @@ public:
             return obiekt->Wskaznik;
         return std::get<const void*>(FWartosc);
     }
-    // The family tag of an Object argument; null when none was given.
+    // The family tag of an Object, Class or Interface argument; null when none
+    // was given.
     const void* VRodzina() const
     {
         const auto* obiekt = std::get_if<TObiektArg>(&FWartosc);

@@ -66,7 +66,10 @@ void RejestrujKlasyBiblioteki(TJadroKlas& p_Jadro)
                             &TWlasciwosc::KlasaStatyczna(),
                             &TOpcjeInternetowe::KlasaStatyczna(),
                             &TOpcjeProxy::KlasaStatyczna(),
-                            &TOpcjePolaczBezp::KlasaStatyczna()});
+                            &TOpcjePolaczBezp::KlasaStatyczna(),
+                            &TArrayOfConst::KlasaStatyczna(),
+                            &TKWParamBazowy::KlasaStatyczna(),
+                            &TKWParam::KlasaStatyczna()});
 }
 
 } // namespace
@@ -96,6 +99,12 @@ void UstawGlobalnaFunEdycji(const TFunEdycji& p_Funkcja)
 {
     QMutexLocker blokada(&FunkcjaGlobalnaBlokada);
     FunkcjaGlobalna() = p_Funkcja;
+}
+
+TFunEdycji GlobalnaFunEdycji()
+{
+    QMutexLocker blokada(&FunkcjaGlobalnaBlokada);
+    return FunkcjaGlobalna();
 }
 
 // --- classes ---------------------------------------------------------------------
@@ -167,19 +176,6 @@ bool TJadroKlas::JestFunEdycji(const TKlasa& p_Klasa, TFunEdycji& p_Funkcja) con
         return false;
     p_Funkcja = it->second;
     return true;
-}
-
-bool TPole::EdytujDane(TObiektBazowy* p_ParamEdycji, bool p_Podglad)
-{
-    TFunEdycji funkcja;
-    if (JadroKlas().JestFunEdycji(Klasa(), funkcja))
-        return funkcja(this, p_Podglad, p_ParamEdycji);
-    {
-        QMutexLocker blokada(&FunkcjaGlobalnaBlokada);
-        funkcja = FunkcjaGlobalna();
-    }
-    KWAssert(bool(funkcja), QString::fromUtf8(M::BrakFunkcjiEdycji).arg(ClassName()));
-    return funkcja(this, p_Podglad, p_ParamEdycji);
 }
 
 // --- interfaces -------------------------------------------------------------------
@@ -258,6 +254,15 @@ QStringList TJadroKlas::NazwyObiektowImplementujacych() const
     for (const TInterfejs& interfejs : FInterfejsy)
         nazwy.append(interfejs.NazwaKlasy);
     return nazwy;
+}
+
+QString TJadroKlas::NazwaObiektuImplementujacego(const IKWInterfejs* p_Interfejs) const
+{
+    TBlokada blokada(*this);
+    for (const TInterfejs& interfejs : FInterfejsy)
+        if (interfejs.Interfejs == p_Interfejs)
+            return interfejs.NazwaKlasy;
+    return QString();
 }
 
 void TJadroKlas::ZwolnijInterfejsy()
@@ -346,6 +351,17 @@ void TJadroKlas::UstawElemListy(TListaBazowa& p_Lista, std::int32_t p_Nr, TObiek
 TObiektBazowy* TJadroKlas::NilujElemListy(TListaBazowa& p_Lista, std::int32_t p_Nr)
 {
     return p_Lista.NilujElement(p_Nr);
+}
+
+void TJadroKlas::UstawRefCount(TKWParamBazowy& p_Obiekt, std::int32_t p_Licznik)
+{
+    p_Obiekt.FRefCount.store(p_Licznik);
+    p_Obiekt.FNalezyDoLicznikow.store(true);
+}
+
+void TJadroKlas::UstawRefCount(TArrayOfConst& p_Tablica, std::int32_t p_Licznik)
+{
+    p_Tablica.FRefCount.store(p_Licznik);
 }
 
 } // namespace kw

@@ -22,6 +22,9 @@
 
 namespace kw {
 
+class TArrayOfConst;
+class TKWParamBazowy;
+
 // Edits p_Pole (p_Podglad: show only); answers whether the value was changed.
 using TFunEdycji = std::function<bool(TPole* p_Pole, bool p_Podglad, TObiektBazowy* p_ParamEdycji)>;
 
@@ -35,6 +38,8 @@ public:
     virtual void* QueryInterface(const QUuid& p_IID) = 0;
     // The class name of the implementing object.
     virtual QString NazwaKlasyImplementacji() const { return QStringLiteral("?"); }
+    // The IID of the interface this reference is; null when it does not say.
+    virtual QUuid GUIDInterfejsu() const { return QUuid(); }
 
 protected:
     ~IKWInterfejs() = default;
@@ -139,6 +144,9 @@ public:
     }
     // The class names of the implementing objects, parallel to the list.
     QStringList NazwyObiektowImplementujacych() const;
+    // The class name recorded for a registered interface; empty when p_Interfejs
+    // is not registered.
+    QString NazwaObiektuImplementujacego(const IKWInterfejs* p_Interfejs) const;
     // Releases every interface (at the end of the process).
     void ZwolnijInterfejsy();
 
@@ -166,6 +174,11 @@ public:
     // Empties slot p_Nr and hands its element over (an owning list's element
     // then belongs to the caller).
     static TObiektBazowy* NilujElemListy(TListaBazowa& p_Lista, std::int32_t p_Nr);
+    // The reference count of a parameter object or array as stored data gives
+    // it (readers only: no object is freed here). A parameter object belongs
+    // to its counts from then on.
+    static void UstawRefCount(TKWParamBazowy& p_Obiekt, std::int32_t p_Licznik);
+    static void UstawRefCount(TArrayOfConst& p_Tablica, std::int32_t p_Licznik);
 
 protected:
     TJadroKlas() = default;
@@ -198,5 +211,7 @@ void UstawJadroKlas(TJadroKlas* p_Jadro);
 
 // Called for fields whose class has no edit function; none by default.
 void UstawGlobalnaFunEdycji(const TFunEdycji& p_Funkcja);
+// The function installed by UstawGlobalnaFunEdycji (empty when none).
+TFunEdycji GlobalnaFunEdycji();
 
 } // namespace kw

@@ -89,4 +89,21 @@ inline constexpr char NieznanyTypPola[] = "%1: nieznany typ pola %2";
 inline constexpr char BladOpisuKlasy[] = "Błąd generowania opisu klasy %1 dla pola %2: %3";
 inline constexpr char BrakInterfejsu[] = "Brak interfejsu %1";
 
+// Parameter arrays and the memory tracer.
+inline constexpr char SetIleParam[] = "%1.SetIleParam";
+inline constexpr char WrongParam[] = "%1: wrong param";
+inline constexpr char ObiektJuzIstnieje[] = "Obiekt %1 już istnieje";
+inline constexpr char ObiektNieIstnieje[] = "Obiekt %1 nie istnieje";
+inline constexpr char WykrytoUszkodzenia[] = "Wykryto uszkodzenia w niezwolnionych obiektach.";
+inline constexpr char NiezwolnioneWKorzeniach[] = "Niezwolnionych zostało %1 obiektów w korzeniach :";
+inline constexpr char RaportZapisano[] = "Pełny raport zapisano w pliku\r%1\rPrzekaż go programistom!";
+// The report file's own lines.
+inline constexpr char RaportNaglowek[] = "Raport pamięci: %1 %2";
+inline constexpr char RaportCzas[] = "Czas: %1, proces %2";
+inline constexpr char RaportObiekty[] = "Żywych obiektów: %1, najwięcej naraz: %2";
+inline constexpr char RaportBledy[] = "Błędy: %1";
+inline constexpr char RaportWgKlas[] = "Żywe obiekty według klas:";
+inline constexpr char RaportUszkodzony[] = " (uszkodzony)";
+inline constexpr char RaportRozmiar[] = ", ok. %1 B";
+
 } // namespace kw::KomunikatyModelu

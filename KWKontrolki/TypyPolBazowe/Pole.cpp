@@ -56,6 +56,8 @@ void TPole::operator delete(void* p_Blok, std::size_t p_Rozmiar) noexcept
 
 void TPole::Zwolnij()
 {
+    if (!PrzedZwolnieniem())
+        return;
     std::exception_ptr blad;
     try {
         PrzedUsunieciem();

@@ -106,7 +106,8 @@ public:
     // Frees the instance: the class's clean-up runs first (a pointer field
     // unlinks, an object tells the fields pointing at it), then the memory goes.
     // The memory is freed even when the clean-up raises; the first error is
-    // passed on afterwards.
+    // passed on afterwards. A counted instance may stay for its counts or
+    // refuse (PrzedZwolnieniem).
     void Zwolnij();
 
     // Interface slots of the original; fields are not reference counted.
@@ -149,9 +150,16 @@ public:
     // The sign of (criterion - value).
     virtual TWynikPorownania PorownajZCecha(const TVarRec& p_Cecha, TRozmiarLiter p_RozmLiter,
                                             std::uint32_t p_LocaleID) const;
-    // Edits the value with the edit function registered for this class.
+    // Edits the value with the edit function registered for this class. A
+    // parameter object (TKWParamBazowy) is counted for the duration.
     virtual bool EdytujDane(TObiektBazowy* p_ParamEdycji, bool p_Podglad);
     bool EdytujDane(bool p_Podglad) { return EdytujDane(nullptr, p_Podglad); }
+    // The same with a parameter object (TKWParam) made of the arguments.
+    bool EdytujDane(TArgumenty p_ParamEdycji, bool p_Podglad);
+    bool EdytujDane(std::initializer_list<TVarRec> p_ParamEdycji, bool p_Podglad)
+    {
+        return EdytujDane(TArgumenty(p_ParamEdycji.begin(), p_ParamEdycji.size()), p_Podglad);
+    }
 
     // Frees an instance whose construction failed, swallowing a second error.
     static void ZwolnijNieudane(TPole* p_Pole) noexcept;
@@ -165,6 +173,9 @@ protected:
     virtual void PoUtworzeniuInstancji(TObiektBazowy* p_Rodzic);
     // Runs once, in Zwolnij, before the memory goes. May raise.
     virtual void PrzedUsunieciem() {}
+    // Runs first in Zwolnij. False keeps the instance (its counts own it from
+    // now on); raising refuses to free it. Either way nothing is freed.
+    virtual bool PrzedZwolnieniem() { return true; }
 
     // "Błąd porównania w %s.%s:\r..." when p_Pole is null or of another class.
     void SprawdzPorownywane(const TPole* p_Pole) const
