@@ -49,6 +49,11 @@ private:
     std::int32_t FKtory = -1;
 };
 
+// The kinds of values the operations of a list depend on; at namespace scope,
+// so the constraints of the members read the same in and out of the class.
+template <class T> inline constexpr bool WartosciCalkowite = std::is_integral_v<T>;
+template <class T> inline constexpr bool Wartosci32Bitowe = std::is_same_v<T, std::int32_t>;
+
 template <class T> class TListaWartLiczb : public TListaWartBazowa
 {
     static_assert(std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> ||
@@ -95,12 +100,12 @@ public:
     // Into an ascending list, only when absent.
     bool DodajWartoscGdyBrak(T p_NowaWartosc);
     // Appends p_Od, p_Od + 1 ... p_Do; nothing when p_Do < p_Od.
-    void DodajZakres(T p_Od, T p_Do) requires Calkowita;
-    TListaWartLiczb& DodajZArrayOfInt(std::span<const T> p_Array) requires Calkowita
+    void DodajZakres(T p_Od, T p_Do) requires WartosciCalkowite<T>;
+    TListaWartLiczb& DodajZArrayOfInt(std::span<const T> p_Array) requires WartosciCalkowite<T>
     {
         return Dopisz(p_Array);
     }
-    TListaWartLiczb& DodajZArrayOfDouble(std::span<const T> p_Array) requires(!Calkowita)
+    TListaWartLiczb& DodajZArrayOfDouble(std::span<const T> p_Array) requires(!WartosciCalkowite<T>)
     {
         return Dopisz(p_Array);
     }
@@ -118,33 +123,34 @@ public:
     // kopiowania w %1:\rźródło danych jest typu %2"; the list is then unchanged.
     void KopiujZPola(const TElementyListy& p_Lista, std::int16_t p_IDPola);
     void KopiujZPola(const TElementyListy& p_Lista, QStringView p_Sciezka);
-    TListaWartLiczb& KopiujZArrayOfInt(std::span<const T> p_Array) requires Int32;
-    TListaWartLiczb& KopiujZArrayOfDouble(std::span<const T> p_Array) requires(!Calkowita);
+    TListaWartLiczb& KopiujZArrayOfInt(std::span<const T> p_Array) requires Wartosci32Bitowe<T>;
+    TListaWartLiczb& KopiujZArrayOfDouble(std::span<const T> p_Array) requires(!WartosciCalkowite<T>);
     // Replaces the content with the entries (integers, and int64 or extended
     // where the list holds them); on a wrong entry the list is unchanged.
     TListaWartLiczb& KopiujZArrayOfConst(TArgumenty p_Array);
     // Every value must fit 16 bits ("Assertion failure").
     const TListaWartLiczb&
-    KopiujDoArrayOfSmallint(std::vector<std::int16_t>& p_Array) const requires Calkowita;
-    std::vector<TVarRec> JakoArrayOfConst() const requires Int32;
+    KopiujDoArrayOfSmallint(std::vector<std::int16_t>& p_Array) const requires WartosciCalkowite<T>;
+    std::vector<TVarRec> JakoArrayOfConst() const requires Wartosci32Bitowe<T>;
 
     // --- removing ----------------------------------------------------------------------
     // Outside the list fails "PIL: Błąd usuniecia poz. %1 (rozmiar = %2)".
     T UsunElement(std::int32_t p_NrElem);
     // The last occurrence, or all of them.
-    bool UsunWartosc(T p_Wartosc, bool p_DuplikatyTez) requires Int32;
+    bool UsunWartosc(T p_Wartosc, bool p_DuplikatyTez) requires Wartosci32Bitowe<T>;
     bool UsunWartosci(std::span<const T> p_Wartosci, bool p_DuplikatyTez);
-    bool UsunWartosci(const TListaWartLiczb& p_Wartosci, bool p_WartosciPosortowane) requires Int32;
+    bool UsunWartosci(const TListaWartLiczb& p_Wartosci,
+                      bool p_WartosciPosortowane) requires Wartosci32Bitowe<T>;
     // From an ascending list by bisection: the first equal value, or the whole
     // run of them.
     bool WyszukajIUsun(T p_Wartosc, bool p_DuplikatyTez);
     bool WyszukajIUsun(std::span<const T> p_Wartosci, bool p_DuplikatyTez);
-    bool WyszukajIUsun(const TListaWartLiczb& p_Wartosci, bool p_DuplikatyTez) requires Calkowita;
+    bool WyszukajIUsun(const TListaWartLiczb& p_Wartosci, bool p_DuplikatyTez) requires WartosciCalkowite<T>;
     // Keeps the first of equal values; the capacity stays.
-    bool UsunDuplikaty(bool p_Posortowana) requires Int32;
+    bool UsunDuplikaty(bool p_Posortowana) requires Wartosci32Bitowe<T>;
     // From the last position down: positions, or values, the function picks.
-    bool UsunElementyWgFun(const std::function<bool(std::int32_t)>& p_Funkcja) requires Int32;
-    bool UsunWartosciWgFun(const std::function<bool(T)>& p_Funkcja) requires Int32;
+    bool UsunElementyWgFun(const std::function<bool(std::int32_t)>& p_Funkcja) requires Wartosci32Bitowe<T>;
+    bool UsunWartosciWgFun(const std::function<bool(T)>& p_Funkcja) requires Wartosci32Bitowe<T>;
 
     // --- searching and sorting ---------------------------------------------------------
     // Backwards from min(p_MaxPoz, size - 1); p_Gdzie -1 when absent.
@@ -162,22 +168,23 @@ public:
     T SumaWartosci() const;
     // From -2147483648 (2147483647) at position 0, scanning from the last
     // position, taking only strictly greater (smaller) values.
-    T WartoscMax(std::int32_t& p_Gdzie) const requires Int32;
-    T WartoscMax() const requires Int32;
-    T WartoscMin(std::int32_t& p_Gdzie) const requires Int32;
-    T WartoscMin() const requires Int32;
+    T WartoscMax(std::int32_t& p_Gdzie) const requires Wartosci32Bitowe<T>;
+    T WartoscMax() const requires Wartosci32Bitowe<T>;
+    T WartoscMin(std::int32_t& p_Gdzie) const requires Wartosci32Bitowe<T>;
+    T WartoscMin() const requires Wartosci32Bitowe<T>;
     // Values OdPoz ... min(DoPoz, size - 1) as TekstowoElemNr gives them,
     // joined by Separator; integers may be offset by p_ZwiekszO.
     QString ListaWartosci(const QString& Separator, std::int32_t OdPoz = 0,
                           std::int32_t DoPoz = MaxInt) const;
     QString ListaWartosci(const QString& Separator, std::int32_t OdPoz, std::int32_t DoPoz,
-                          T p_ZwiekszO) const requires Calkowita;
+                          T p_ZwiekszO) const requires WartosciCalkowite<T>;
     // Runs of values each equal to or one above the previous as ranges
     // ("1..4"); an empty p_SeparZakresu is ".." (" .. " when p_Separator has a
     // space).
     QString OpisWartosci(const QString& p_Separator, const QString& p_SeparZakresu,
-                         T p_ZwiekszO) const requires Int32;
-    QString OpisWartosci(const QString& p_Separator) const requires(Calkowita && !Int32);
+                         T p_ZwiekszO) const requires Wartosci32Bitowe<T>;
+    QString OpisWartosci(const QString& p_Separator) const
+        requires(WartosciCalkowite<T> && !Wartosci32Bitowe<T>);
 
     // --- the value-list operations and overrides -------------------------------------------
     std::int32_t IleWartosci() const override { return FRozmiar; }
@@ -212,8 +219,8 @@ private:
     bool DodajGdyBrakNieposortowana(T p_Wartosc);
     // The value of a field for a copy from a list of objects; false: no value.
     bool WartoscZPola(const TPole* p_Pole, const QString& p_NazwaKlasy, T& p_Wartosc) const;
-    void ParsujLiczbyCalkowite(const QString& p_Tekst) requires Calkowita;
-    void ParsujLiczbyDouble(const QString& p_Tekst) requires(!Calkowita);
+    void ParsujLiczbyCalkowite(const QString& p_Tekst) requires WartosciCalkowite<T>;
+    void ParsujLiczbyDouble(const QString& p_Tekst) requires(!WartosciCalkowite<T>);
     [[noreturn]] void BladPojemnosci(std::int64_t p_Pojemnosc) const;
 
     std::unique_ptr<T[]> FWartosci;

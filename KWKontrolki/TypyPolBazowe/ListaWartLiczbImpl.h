@@ -209,7 +209,7 @@ template <class T> bool TListaWartLiczb<T>::DodajWartoscGdyBrak(T p_NowaWartosc)
     return true;
 }
 
-template <class T> void TListaWartLiczb<T>::DodajZakres(T p_Od, T p_Do) requires Calkowita
+template <class T> void TListaWartLiczb<T>::DodajZakres(T p_Od, T p_Do) requires WartosciCalkowite<T>
 {
     if (p_Do < p_Od)
         return;
@@ -286,7 +286,8 @@ template <class T> T TListaWartLiczb<T>::UsunElement(std::int32_t p_NrElem)
     return wartosc;
 }
 
-template <class T> bool TListaWartLiczb<T>::UsunWartosc(T p_Wartosc, bool p_DuplikatyTez) requires Int32
+template <class T>
+bool TListaWartLiczb<T>::UsunWartosc(T p_Wartosc, bool p_DuplikatyTez) requires Wartosci32Bitowe<T>
 {
     bool usunieto = false;
     for (std::int32_t i = FRozmiar - 1; i >= 0; --i) {
@@ -319,7 +320,7 @@ template <class T> bool TListaWartLiczb<T>::UsunWartosci(std::span<const T> p_Wa
 
 template <class T>
 bool TListaWartLiczb<T>::UsunWartosci(const TListaWartLiczb& p_Wartosci,
-                                      bool p_WartosciPosortowane) requires Int32
+                                      bool p_WartosciPosortowane) requires Wartosci32Bitowe<T>
 {
     if (&p_Wartosci == this) {
         const bool byly = FRozmiar > 0;
@@ -363,12 +364,12 @@ template <class T> bool TListaWartLiczb<T>::WyszukajIUsun(std::span<const T> p_W
 
 template <class T>
 bool TListaWartLiczb<T>::WyszukajIUsun(const TListaWartLiczb& p_Wartosci,
-                                       bool p_DuplikatyTez) requires Calkowita
+                                       bool p_DuplikatyTez) requires WartosciCalkowite<T>
 {
     return WyszukajIUsun(p_Wartosci.Wartosci(), p_DuplikatyTez);
 }
 
-template <class T> bool TListaWartLiczb<T>::UsunDuplikaty(bool p_Posortowana) requires Int32
+template <class T> bool TListaWartLiczb<T>::UsunDuplikaty(bool p_Posortowana) requires Wartosci32Bitowe<T>
 {
     if (FRozmiar < 2)
         return false;
@@ -390,7 +391,8 @@ template <class T> bool TListaWartLiczb<T>::UsunDuplikaty(bool p_Posortowana) re
 }
 
 template <class T>
-bool TListaWartLiczb<T>::UsunElementyWgFun(const std::function<bool(std::int32_t)>& p_Funkcja) requires Int32
+bool TListaWartLiczb<T>::UsunElementyWgFun(const std::function<bool(std::int32_t)>& p_Funkcja) requires
+    Wartosci32Bitowe<T>
 {
     bool usunieto = false;
     for (std::int32_t i = FRozmiar - 1; i >= 0; --i) {
@@ -405,7 +407,8 @@ bool TListaWartLiczb<T>::UsunElementyWgFun(const std::function<bool(std::int32_t
 }
 
 template <class T>
-bool TListaWartLiczb<T>::UsunWartosciWgFun(const std::function<bool(T)>& p_Funkcja) requires Int32
+bool TListaWartLiczb<T>::UsunWartosciWgFun(const std::function<bool(T)>& p_Funkcja) requires
+    Wartosci32Bitowe<T>
 {
     bool usunieto = false;
     for (std::int32_t i = FRozmiar - 1; i >= 0; --i) {
@@ -505,7 +508,7 @@ template <class T> T TListaWartLiczb<T>::SumaWartosci() const
     }
 }
 
-template <class T> T TListaWartLiczb<T>::WartoscMax(std::int32_t& p_Gdzie) const requires Int32
+template <class T> T TListaWartLiczb<T>::WartoscMax(std::int32_t& p_Gdzie) const requires Wartosci32Bitowe<T>
 {
     T wynik = std::numeric_limits<T>::min();
     p_Gdzie = 0;
@@ -518,13 +521,13 @@ template <class T> T TListaWartLiczb<T>::WartoscMax(std::int32_t& p_Gdzie) const
     return wynik;
 }
 
-template <class T> T TListaWartLiczb<T>::WartoscMax() const requires Int32
+template <class T> T TListaWartLiczb<T>::WartoscMax() const requires Wartosci32Bitowe<T>
 {
     std::int32_t gdzie = 0;
     return WartoscMax(gdzie);
 }
 
-template <class T> T TListaWartLiczb<T>::WartoscMin(std::int32_t& p_Gdzie) const requires Int32
+template <class T> T TListaWartLiczb<T>::WartoscMin(std::int32_t& p_Gdzie) const requires Wartosci32Bitowe<T>
 {
     T wynik = std::numeric_limits<T>::max();
     p_Gdzie = 0;
@@ -537,7 +540,7 @@ template <class T> T TListaWartLiczb<T>::WartoscMin(std::int32_t& p_Gdzie) const
     return wynik;
 }
 
-template <class T> T TListaWartLiczb<T>::WartoscMin() const requires Int32
+template <class T> T TListaWartLiczb<T>::WartoscMin() const requires Wartosci32Bitowe<T>
 {
     std::int32_t gdzie = 0;
     return WartoscMin(gdzie);

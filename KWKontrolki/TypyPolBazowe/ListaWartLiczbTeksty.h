@@ -105,7 +105,7 @@ QString TListaWartLiczb<T>::ListaWartosci(const QString& Separator, std::int32_t
 
 template <class T>
 QString TListaWartLiczb<T>::ListaWartosci(const QString& Separator, std::int32_t OdPoz, std::int32_t DoPoz,
-                                          T p_ZwiekszO) const requires Calkowita
+                                          T p_ZwiekszO) const requires WartosciCalkowite<T>
 {
     QString wynik;
     const std::int32_t pierwsza = std::max(OdPoz, 0);
@@ -120,13 +120,14 @@ QString TListaWartLiczb<T>::ListaWartosci(const QString& Separator, std::int32_t
 
 template <class T>
 QString TListaWartLiczb<T>::OpisWartosci(const QString& p_Separator, const QString& p_SeparZakresu,
-                                         T p_ZwiekszO) const requires Int32
+                                         T p_ZwiekszO) const requires Wartosci32Bitowe<T>
 {
     return ListyWartWewn::OpisZakresow(Wartosci(), p_Separator, p_SeparZakresu, p_ZwiekszO);
 }
 
 template <class T>
-QString TListaWartLiczb<T>::OpisWartosci(const QString& p_Separator) const requires(Calkowita && !Int32)
+QString TListaWartLiczb<T>::OpisWartosci(const QString& p_Separator) const
+    requires(WartosciCalkowite<T> && !Wartosci32Bitowe<T>)
 {
     return ListyWartWewn::OpisZakresow(Wartosci(), p_Separator, QString(), T{});
 }
@@ -158,7 +159,8 @@ template <class T> void TListaWartLiczb<T>::UstawJakoString(const QString& p_War
         ParsujLiczbyDouble(p_Wartosc);
 }
 
-template <class T> void TListaWartLiczb<T>::ParsujLiczbyCalkowite(const QString& p_Tekst) requires Calkowita
+template <class T>
+void TListaWartLiczb<T>::ParsujLiczbyCalkowite(const QString& p_Tekst) requires WartosciCalkowite<T>
 {
     namespace M = KomunikatyModelu;
     constexpr auto najwieksza = std::uint64_t(std::numeric_limits<T>::max());
@@ -196,7 +198,8 @@ template <class T> void TListaWartLiczb<T>::ParsujLiczbyCalkowite(const QString&
     zakonczLiczbe();
 }
 
-template <class T> void TListaWartLiczb<T>::ParsujLiczbyDouble(const QString& p_Tekst) requires(!Calkowita)
+template <class T>
+void TListaWartLiczb<T>::ParsujLiczbyDouble(const QString& p_Tekst) requires(!WartosciCalkowite<T>)
 {
     // The original's delimited text with a space as the delimiter: tokens are
     // separated by characters up to the space; a token opening with a double

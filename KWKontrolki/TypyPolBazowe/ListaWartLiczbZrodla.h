@@ -143,14 +143,16 @@ template <class T> void TListaWartLiczb<T>::KopiujZPola(const TElementyListy& p_
 }
 
 template <class T>
-TListaWartLiczb<T>& TListaWartLiczb<T>::KopiujZArrayOfInt(std::span<const T> p_Array) requires Int32
+TListaWartLiczb<T>&
+TListaWartLiczb<T>::KopiujZArrayOfInt(std::span<const T> p_Array) requires Wartosci32Bitowe<T>
 {
     Zastap(p_Array);
     return *this;
 }
 
 template <class T>
-TListaWartLiczb<T>& TListaWartLiczb<T>::KopiujZArrayOfDouble(std::span<const T> p_Array) requires(!Calkowita)
+TListaWartLiczb<T>&
+TListaWartLiczb<T>::KopiujZArrayOfDouble(std::span<const T> p_Array) requires(!WartosciCalkowite<T>)
 {
     Zastap(p_Array);
     return *this;
@@ -181,8 +183,8 @@ template <class T> TListaWartLiczb<T>& TListaWartLiczb<T>::KopiujZArrayOfConst(T
 }
 
 template <class T>
-const TListaWartLiczb<T>&
-TListaWartLiczb<T>::KopiujDoArrayOfSmallint(std::vector<std::int16_t>& p_Array) const requires Calkowita
+const TListaWartLiczb<T>& TListaWartLiczb<T>::KopiujDoArrayOfSmallint(
+    std::vector<std::int16_t>& p_Array) const requires WartosciCalkowite<T>
 {
     const bool miesci = std::all_of(begin(), end(), [](T p_Wartosc) {
         return p_Wartosc >= std::numeric_limits<std::int16_t>::min() &&
@@ -193,7 +195,8 @@ TListaWartLiczb<T>::KopiujDoArrayOfSmallint(std::vector<std::int16_t>& p_Array) 
     return *this;
 }
 
-template <class T> std::vector<TVarRec> TListaWartLiczb<T>::JakoArrayOfConst() const requires Int32
+template <class T>
+std::vector<TVarRec> TListaWartLiczb<T>::JakoArrayOfConst() const requires Wartosci32Bitowe<T>
 {
     std::vector<TVarRec> argumenty;
     argumenty.reserve(std::size_t(FRozmiar));
