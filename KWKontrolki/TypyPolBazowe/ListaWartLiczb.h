@@ -210,6 +210,9 @@ protected:
     void WykonajKopiowanie(const TObiektBazowy* p_Obiekt, TKopierDanych* p_Kopier) override;
 
 private:
+    // The largest (p_Najwieksza) or smallest value and its last position; the
+    // lowest or highest value of T and 0 for an empty list.
+    T Skrajna(std::int32_t& p_Gdzie, bool p_Najwieksza) const;
     TListaWartLiczb& Dopisz(std::span<const T> p_Wartosci);
     void Zastap(std::span<const T> p_Wartosci);
     // Room for p_Ile more values: the growth rule for one, the exact size for

@@ -508,42 +508,42 @@ template <class T> T TListaWartLiczb<T>::SumaWartosci() const
     }
 }
 
-template <class T> T TListaWartLiczb<T>::WartoscMax(std::int32_t& p_Gdzie) const requires Wartosci32Bitowe<T>
+template <class T> T TListaWartLiczb<T>::Skrajna(std::int32_t& p_Gdzie, bool p_Najwieksza) const
 {
-    T wynik = std::numeric_limits<T>::min();
+    T wynik = p_Najwieksza ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
     p_Gdzie = 0;
     for (std::int32_t i = FRozmiar - 1; i >= 0; --i) {
-        if (FWartosci[std::size_t(i)] > wynik) {
-            wynik = FWartosci[std::size_t(i)];
+        const T wartosc = FWartosci[std::size_t(i)];
+        if (p_Najwieksza ? wartosc > wynik : wartosc < wynik) {
+            wynik = wartosc;
             p_Gdzie = i;
         }
     }
     return wynik;
 }
 
+template <class T> T TListaWartLiczb<T>::WartoscMax(std::int32_t& p_Gdzie) const requires Wartosci32Bitowe<T>
+{
+    return Skrajna(p_Gdzie, true);
+}
+
+// The overloads without a position call the unconstrained helper: a compiler
+// that instantiates a constrained member for every type must still find it valid.
 template <class T> T TListaWartLiczb<T>::WartoscMax() const requires Wartosci32Bitowe<T>
 {
     std::int32_t gdzie = 0;
-    return WartoscMax(gdzie);
+    return Skrajna(gdzie, true);
 }
 
 template <class T> T TListaWartLiczb<T>::WartoscMin(std::int32_t& p_Gdzie) const requires Wartosci32Bitowe<T>
 {
-    T wynik = std::numeric_limits<T>::max();
-    p_Gdzie = 0;
-    for (std::int32_t i = FRozmiar - 1; i >= 0; --i) {
-        if (FWartosci[std::size_t(i)] < wynik) {
-            wynik = FWartosci[std::size_t(i)];
-            p_Gdzie = i;
-        }
-    }
-    return wynik;
+    return Skrajna(p_Gdzie, false);
 }
 
 template <class T> T TListaWartLiczb<T>::WartoscMin() const requires Wartosci32Bitowe<T>
 {
     std::int32_t gdzie = 0;
-    return WartoscMin(gdzie);
+    return Skrajna(gdzie, false);
 }
 
 // --- comparing and copying -------------------------------------------------------------------

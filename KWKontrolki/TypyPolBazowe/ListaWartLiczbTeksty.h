@@ -163,7 +163,7 @@ template <class T>
 void TListaWartLiczb<T>::ParsujLiczbyCalkowite(const QString& p_Tekst) requires WartosciCalkowite<T>
 {
     namespace M = KomunikatyModelu;
-    constexpr auto najwieksza = std::uint64_t(std::numeric_limits<T>::max());
+    const auto najwieksza = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
     bool minus = false;
     bool cyfry = false;
     std::uint64_t modul = 0;
