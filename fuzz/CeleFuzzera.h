@@ -8,6 +8,7 @@
 #include "fuzz/KWStringList_fuzz.h"
 #include "fuzz/KodowanieZnakow_fuzz.h"
 #include "fuzz/KonwersjeLiczb_fuzz.h"
+#include "fuzz/Parsery_fuzz.h"
 #include "fuzz/PlikIni_fuzz.h"
 
 namespace kw::fuzz {
@@ -24,6 +25,9 @@ inline constexpr TCelFuzzera CeleFuzzera[] = {
     {"KWStringList_fuzz", SprawdzKWStringList},
     {"KodowanieZnakow_fuzz", SprawdzKodowanieZnakow},
     {"KonwersjeLiczb_fuzz", SprawdzKonwersjeLiczb},
+    {"ParserJSON_fuzz", SprawdzParserJSON},
+    {"ParserTekstu_fuzz", SprawdzParserTekstu},
+    {"ParserXML_fuzz", SprawdzParserXML},
     {"PlikIni_fuzz", SprawdzPlikIni},
 };
 

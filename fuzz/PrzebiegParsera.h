@@ -8,6 +8,7 @@
 
 #include "KWKontrolki/TypyPolBazowe/Parser.h"
 #include "KWKontrolki/TypyPolBazowe/ParserXML.h"
+#include "fuzz/WejscieFuzzera.h"
 #include "platforma/Strumienie.h"
 
 #include <QByteArray>
@@ -158,8 +159,17 @@ QByteArray Przebieg(QByteArrayView p_Wejscie, const TOpcjePrzebiegu& p_Opcje, bo
     QByteArray wynik;
     try {
         TParser parser(strumien);
+        qint64 pozycja = 0;
+        qint64 linia = 1;
         // Every token takes at least one byte, and a few raw reads only add more.
         for (qsizetype krok = 0; krok <= 2 * p_Wejscie.size() + 2; ++krok) {
+            Wymagaj(parser.SourcePos() >= pozycja && parser.SourcePos() <= p_Wejscie.size(),
+                    "a token's position moved back or past the input");
+            Wymagaj(parser.SourceLine() >= linia, "the line number moved back");
+            Wymagaj(parser.TokenStringLength() >= 0 && parser.TokenStringLength() <= p_Wejscie.size(),
+                    "a token's text is longer than the input");
+            pozycja = parser.SourcePos();
+            linia = parser.SourceLine();
             if (!wynik.isEmpty())
                 wynik += ' ';
             wynik += OpisTokenu(parser, p_Opcje.Pozycje);
@@ -188,6 +198,7 @@ QByteArray Przebieg(QByteArrayView p_Wejscie, const TOpcjePrzebiegu& p_Opcje, bo
         }
         wynik += " ! no end";
     } catch (const EKWParserError& e) {
+        Wymagaj(e.Message().contains(QStringLiteral(" w linii ")), "an error without its line");
         wynik += (wynik.isEmpty() ? "! " : " ! ") + e.Message().toUtf8();
     }
     return wynik;
