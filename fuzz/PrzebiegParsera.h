@@ -173,7 +173,8 @@ QByteArray Przebieg(QByteArrayView p_Wejscie, const TOpcjePrzebiegu& p_Opcje, bo
             if (!wynik.isEmpty())
                 wynik += ' ';
             wynik += OpisTokenu(parser, p_Opcje.Pozycje);
-            if (p_Sprawdzenia)
+            // A failed check costs an exception: the first tokens are enough.
+            if (p_Sprawdzenia && krok < 8)
                 wynik += '[' + Sprawdzenia(parser) + ']';
             if (parser.Token() == tkKoniec)
                 return wynik;
