@@ -77,6 +77,9 @@ void UstawUstawieniaParserow(const TUstawieniaParserow& p_Ustawienia)
 {
     const std::lock_guard blokada(BlokadaUstawien());
     UstawieniaProcesu() = p_Ustawienia;
+    // Beyond this the buffer arithmetic would overflow; no stored form comes near it.
+    UstawieniaProcesu().MaksymalnaDlugoscTokenu =
+        std::clamp<qint64>(p_Ustawienia.MaksymalnaDlugoscTokenu, 1, qint64(1) << 40);
 }
 
 TTymczasoweUstawieniaParserow::TTymczasoweUstawieniaParserow(const TUstawieniaParserow& p_Ustawienia)
@@ -100,9 +103,9 @@ TKWParser::TKWParser(TStream& p_Stream) : TKWParser(p_Stream, TBezPierwszegoToke
 TKWParser::TKWParser(TStream& p_Stream, TBezPierwszegoTokenu)
     : FStream(p_Stream), FUstawienia(UstawieniaParserow())
 {
-    const qint64 najwiekszy = std::max<qint64>(FUstawienia.MaksymalnaDlugoscTokenu, 0) + ZapasBufora;
+    const qint64 najwiekszy = FUstawienia.MaksymalnaDlugoscTokenu + ZapasBufora;
     ActualBufLength = std::clamp(FUstawienia.RozmiarBufora, NajmniejszyBufor, najwiekszy);
-    FBuffer = std::make_unique<char[]>(std::size_t(ActualBufLength));
+    FBuffer = std::make_unique_for_overwrite<char[]>(std::size_t(ActualBufLength));
 }
 
 TKWParser::~TKWParser() = default;
@@ -161,7 +164,7 @@ void TKWParser::PowiekszBufor()
     const qint64 nowy = std::min(ActualBufLength * 2, FUstawienia.MaksymalnaDlugoscTokenu + ZapasBufora);
     if (nowy <= ActualBufLength)
         return;
-    auto bufor = std::make_unique<char[]>(std::size_t(nowy));
+    auto bufor = std::make_unique_for_overwrite<char[]>(std::size_t(nowy));
     std::memcpy(bufor.get(), FBuffer.get(), std::size_t(FBufEnd + 1));
     FBuffer = std::move(bufor);
     ActualBufLength = nowy;
