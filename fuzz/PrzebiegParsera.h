@@ -42,7 +42,7 @@ public:
     qint64 Seek(qint64, TSeekOrigin) override { throw EStreamError(QStringLiteral("Stream seek error")); }
     qint64 Size() const override { throw EStreamError(QStringLiteral("Stream seek error")); }
     void SetSize(qint64) override { throw EStreamError(QStringLiteral("Stream seek error")); }
-    qint64 Position() const override { return 0; }
+    qint64 Position() const override { throw EStreamError(QStringLiteral("Stream seek error")); }
 
 private:
     QByteArrayView FDane;

@@ -60,6 +60,16 @@ bool JestLiteraLogiczna(QByteArrayView p_Tekst, bool& p_Wartosc)
     return true;
 }
 
+// A stream that cannot tell its position is read from "0" on.
+qint64 PozycjaStrumienia(const TStream& p_Strumien)
+{
+    try {
+        return std::max<qint64>(p_Strumien.Position(), 0);
+    } catch (const EStreamError&) {
+        return 0;
+    }
+}
+
 bool JestTekstem(char p_Rodzaj)
 {
     return p_Rodzaj == tkTekst || p_Rodzaj == tkTekstUnicode;
@@ -112,7 +122,7 @@ TKWParser::~TKWParser() = default;
 
 void TKWParser::Reset()
 {
-    FOrigin = FStream.Position();
+    FOrigin = PozycjaStrumienia(FStream);
     FBufEnd = 0;
     FBuffer[0] = 0;
     EndOfFile = false;

@@ -2,8 +2,9 @@
 // and XML tokenisers (ParserJSON.h, ParserXML.h).
 //
 // A parser reads 8-bit input from a stream it does not own, from the stream's
-// position at construction on, one token at a time. It only ever calls Read:
-// never Seek or Size, so pipes, inflating streams and endless sources work.
+// position at construction on, one token at a time. Besides asking that
+// position (0 when the stream cannot tell) it only calls Read, never Seek or
+// Size, so pipes, inflating streams and endless sources work.
 // The buffer keeps just the current token and what was read after it, and
 // grows only as far as one token needs; a token longer than
 // TUstawieniaParserow::MaksymalnaDlugoscTokenu raises instead. Every byte
