@@ -15,6 +15,14 @@
 // the line feed before it (1 for the first byte of a line). The parser then
 // stays on the token that failed: every further read raises the same error.
 // A parser is not thread safe.
+//
+// A reader walks the tokens and checks each as it goes:
+//
+//   TKWParser parser(strumien);          // stands on the first token
+//   parser.CheckTokenSymbol("object");
+//   parser.NextToken();
+//   parser.CheckToken(tkSymbol);
+//   const RawByteString klasa = parser.TokenString();
 #pragma once
 
 #include "KWKontrolki/TypyPolBazowe/ParserBledy.h"
@@ -114,7 +122,8 @@ public:
     // Pairs of hexadecimal digits of the token's text, written to p_Cel as
     // bytes; "Nieprawidłowa wartość binarna" for anything else.
     void HexToBinary(TStream& p_Cel) const;
-    // The stream offset of the current token's first byte.
+    // The stream offset of the current token's first byte (counted from the
+    // parser's start when the stream cannot tell its position).
     qint64 SourcePos() const noexcept { return FPozycjaTokenu; }
     // The 1-based line the scanner has reached.
     qint64 SourceLine() const noexcept { return FSourceLine; }
