@@ -46,6 +46,8 @@ KW_DECLARE_EXCEPTION(EConvertError, Exception);
 KW_DECLARE_EXCEPTION(EAssertionFailed, Exception);
 // Operating-system errors, e.g. an unknown locale identifier.
 KW_DECLARE_EXCEPTION(EOSError, Exception);
+// Malformed structured text (the base of the library's tokeniser errors).
+KW_DECLARE_EXCEPTION(EParserError, Exception);
 
 // Always-on assertion (never tied to NDEBUG). The message reads
 // "<message> (<file>, line <n>)", as the original runtime formats it.

@@ -106,4 +106,20 @@ inline constexpr char RaportWgKlas[] = "Żywe obiekty według klas:";
 inline constexpr char RaportUszkodzony[] = " (uszkodzony)";
 inline constexpr char RaportRozmiar[] = ", ok. %1 B";
 
+// Tokenisers and readers of the text forms.
+inline constexpr char BladParsera[] = "%1 w linii %2 na pozycji %3";
+inline constexpr char SpodziewanyIdentyfikator[] = "Spodziewany identyfikator";
+inline constexpr char SpodziewanyTekst[] = "Spodziewany tekst";
+inline constexpr char SpodziewanaLiczbaCalkowita[] = "Spodziewana liczba całkowita";
+inline constexpr char SpodziewanaLiczbaUlamkowa[] = "Spodziewana liczba ułamkowa";
+// "%2" is ZnakDrukowalny for a printable character, else empty.
+inline constexpr char SpodziewanyZnak[] = "Spodziewany znak #%1%2";
+inline constexpr char ZnakDrukowalny[] = " ('%1')";
+inline constexpr char SpodziewanySymbol[] = "Spodziewany symbol %1";
+inline constexpr char NieprawidlowaStalaTekstowa[] = "Nieprawidłowa stała tekstowa";
+inline constexpr char NieprawidlowaWartoscBinarna[] = "Nieprawidłowa wartość binarna";
+inline constexpr char NieoczekiwanyKoniecPliku[] = "Nieoczekiwany koniec pliku";
+inline constexpr char ObcyTyp[] = "Obcy typ %1, spodziewany %2";
+inline constexpr char PrzekroczonaPojemnoscString[] = "przekroczono pojemność formatu: string (%1)";
+
 } // namespace kw::KomunikatyModelu
