@@ -19,6 +19,7 @@ struct TStanBiblioteki
     // OpenSSL's, found among libcurl's dependencies; nullptr when libcurl
     // speaks TLS through another library.
     void (*ZatrzymajWatekOpenSSL)() = nullptr;
+    TFunkcjeOpenSSL OpenSSL;
     QString Blad;
 };
 
@@ -40,6 +41,11 @@ template <typename T> bool Znajdz(void* p_Uchwyt, const char* p_Nazwa, T& p_Funk
     if (p_Funkcja == nullptr)
         p_Blad = BladLadowania();
     return p_Funkcja != nullptr;
+}
+
+template <typename T> void ZnajdzOpcjonalna(void* p_Uchwyt, const char* p_Nazwa, T& p_Funkcja)
+{
+    p_Funkcja = reinterpret_cast<T>(dlsym(p_Uchwyt, p_Nazwa));
 }
 
 bool ZnajdzFunkcje(void* p_Uchwyt, TBibliotekaCurl& F, QString& p_Blad)
@@ -73,6 +79,10 @@ void Zaladuj(TStanBiblioteki& S)
     }
     // dlsym on the handle searches libcurl's dependencies too.
     S.ZatrzymajWatekOpenSSL = reinterpret_cast<void (*)()>(dlsym(Uchwyt, "OPENSSL_thread_stop"));
+    ZnajdzOpcjonalna(Uchwyt, "SSL_get_version", S.OpenSSL.SSL_get_version);
+    ZnajdzOpcjonalna(Uchwyt, "SSL_get_current_cipher", S.OpenSSL.SSL_get_current_cipher);
+    ZnajdzOpcjonalna(Uchwyt, "SSL_CIPHER_get_name", S.OpenSSL.SSL_CIPHER_get_name);
+    ZnajdzOpcjonalna(Uchwyt, "X509_verify_cert_error_string", S.OpenSSL.X509_verify_cert_error_string);
     S.Funkcje = F;
     S.Uchwyt = Uchwyt;
 }
@@ -101,6 +111,13 @@ const TBibliotekaCurl* BibliotekaCurl(QString* p_Blad)
     if (p_Blad != nullptr)
         *p_Blad = S.Blad;
     return nullptr;
+}
+
+const TFunkcjeOpenSSL& FunkcjeOpenSSL()
+{
+    TStanBiblioteki& S = Stan();
+    std::lock_guard Blokada(S.Blokada);
+    return S.OpenSSL;
 }
 
 bool BibliotekaCurlZaladowana()

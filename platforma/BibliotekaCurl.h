@@ -33,12 +33,26 @@ struct TBibliotekaCurl
     decltype(&curl_slist_free_all) slist_free_all = nullptr;
 };
 
+// OpenSSL's functions that describe a TLS connection, found among libcurl's
+// dependencies; each nullptr when libcurl speaks TLS through another library.
+struct TFunkcjeOpenSSL
+{
+    const char* (*SSL_get_version)(const void* p_Ssl) = nullptr;
+    const void* (*SSL_get_current_cipher)(const void* p_Ssl) = nullptr;
+    const char* (*SSL_CIPHER_get_name)(const void* p_Szyfr) = nullptr;
+    const char* (*X509_verify_cert_error_string)(long p_Kod) = nullptr;
+};
+
 // The file name the library is loaded by.
 inline constexpr const char* PlikBibliotekiCurl = "libcurl.so.4";
 
 // The loaded and initialised library; nullptr when it cannot be loaded or
 // initialised, with the reason in *p_Blad (the loader's own words).
 const TBibliotekaCurl* BibliotekaCurl(QString* p_Blad = nullptr);
+
+// OpenSSL's descriptive functions, once BibliotekaCurl has loaded libcurl
+// (all nullptr before).
+const TFunkcjeOpenSSL& FunkcjeOpenSSL();
 
 // Whether an earlier call has loaded and initialised it (asking does not load it).
 bool BibliotekaCurlZaladowana();

@@ -1,0 +1,28 @@
+// Internal to the transfer unit.
+//
+// Reads what libcurl knows about the last request of a handle into its
+// diagnostic record: times, the addresses used, the proxy's answers, the TLS
+// connection and the HTTP answer. Only libcurl's information, nothing sent.
+#pragma once
+
+#include "KWFunkcje/DiagnostykaPrzesylania.h"
+#include "platforma/BibliotekaCurl.h"
+
+struct sockaddr;
+
+namespace kw {
+
+// After curl_easy_perform, whatever its outcome.
+void OdczytajInformacje(const TBibliotekaCurl& p_Curl, CURL* p_Uchwyt, TDiagnostykaPrzesylania& p_Wynik);
+// While the connection stands (the request is about to go): the TLS version and cipher.
+void OdczytajPolaczenieTls(const TBibliotekaCurl& p_Curl, CURL* p_Uchwyt, TDiagnostykaPrzesylania& p_Wynik);
+
+// "127.0.0.1:443", "[::1]:443"; empty for another family.
+QString AdresGniazda(const sockaddr* p_Adres);
+
+// The phase a failure without a code of its own fell in, by how far the
+// attempt got (times of the record and whether the request went out).
+TFazaPrzesylania FazaWedlugPostepu(const TDiagnostykaPrzesylania& p_Wynik, bool p_Https, bool p_ProxyTunel,
+                                   bool p_Wyslane);
+
+} // namespace kw
