@@ -47,9 +47,9 @@ enum class TWynikProby : quint8
 
 struct TCertyfikatSerwera
 {
-    QString Podmiot;   // subject, as OpenSSL writes it
-    QString Wystawca;  // issuer
-    QString WazneOd;   // "2027-01-01 10:00:00 GMT"
+    QString Podmiot;  // subject, as OpenSSL writes it
+    QString Wystawca; // issuer
+    QString WazneOd;  // "2027-01-01 10:00:00 GMT"
     QString WazneDo;
     bool Znany() const { return !Podmiot.isEmpty() || !Wystawca.isEmpty(); }
 };
@@ -69,16 +69,16 @@ struct TDiagnostykaPrzesylania
     QString NazwaKoduCurl;
 
     // Name resolution and connection.
-    QString Host;             // the origin's host from the address
+    QString Host;                // the origin's host from the address
     QStringList AdresyProbowane; // every address a connection was tried to, in order
-    QString AdresPolaczenia;  // the address the connection stood on
+    QString AdresPolaczenia;     // the address the connection stood on
     int PortPolaczenia = 0;
-    int BladSystemu = 0;      // errno of the last failed connect; 0: none
+    int BladSystemu = 0; // errno of the last failed connect; 0: none
     // Proxy.
-    QString Proxy;            // "http://host:port", "socks5://host:port"; empty: none
-    int KodConnect = 0;       // the proxy's answer to CONNECT; 0: no tunnel asked
+    QString Proxy;             // "http://host:port", "socks5://host:port"; empty: none
+    int KodConnect = 0;        // the proxy's answer to CONNECT; 0: no tunnel asked
     QStringList SchematyProxy; // the login schemes the proxy offered
-    int BladProxy = 0;        // CURLproxycode; 0: none
+    int BladProxy = 0;         // CURLproxycode; 0: none
     QString NazwaBleduProxy;
     // TLS.
     QString WersjaTls;
@@ -86,15 +86,15 @@ struct TDiagnostykaPrzesylania
     TCertyfikatSerwera Certyfikat;
     long WynikWeryfikacji = -1; // OpenSSL's X509_V_*; -1: no check ran
     QString OpisWeryfikacji;
-    int ProbyTls = 0;         // TLS methods tried over the network
+    int ProbyTls = 0; // TLS methods tried over the network
     // HTTP.
-    QString WersjaHttp;       // "1.1", "1.0", "2"
+    QString WersjaHttp; // "1.1", "1.0", "2"
     int KodHttp = 0;
     QString LiniaStatusu;
     qint64 RozmiarNaglowkow = 0;
-    qint64 RozmiarTresci = 0; // bytes on the wire
+    qint64 RozmiarTresci = 0;  // bytes on the wire
     qint64 DlugoscTresci = -1; // Content-Length; -1: none
-    QString Kodowanie;        // Content-Encoding
+    QString Kodowanie;         // Content-Encoding
     int Przekierowania = 0;
 
     double CzasNazwy = -1;

@@ -77,13 +77,15 @@ std::optional<QStringList> DodatkoweAdresy(QString& p_Blad)
         return blad(QStringLiteral("więcej niż %1 adresów").arg(NajwiecejDodatkowychAdresow));
     for (const QString& adres : adresy) {
         const QUrl url(adres, QUrl::StrictMode);
-        const bool znakiSterujace =
-            std::any_of(adres.begin(), adres.end(), [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
+        const bool znakiSterujace = std::any_of(
+            adres.begin(), adres.end(), [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
         // Only what the test is for: an HTTPS resource of some host.
         if (adres.size() > NajdluzszyDodatkowyAdres || znakiSterujace || !url.isValid() ||
             url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || url.host().isEmpty() ||
             !url.userInfo().isEmpty())
-            return blad(adres.left(NajdluzszyDodatkowyAdres));
+            // A login in the address is not repeated: it may hold a password.
+            return blad(url.userInfo().isEmpty() ? adres.left(NajdluzszyDodatkowyAdres)
+                                                 : url.toString(QUrl::RemoveUserInfo));
     }
     return adresy;
 }

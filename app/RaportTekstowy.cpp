@@ -70,11 +70,13 @@ void Ustawienia(QStringList& p_Linie, const TOpisPolaczenia& p_Opis)
             << QStringLiteral("  Rodzaj połączenia: ") + RodzajPolaczenia(p_Opis.RodzajPolaczenia)
             << QStringLiteral("  Protokół HTTP: ") + (u.Proxy_Protokol == ProtokolHttp10 ? "1.0" : "1.1");
     if (p_Opis.RodzajPolaczenia == RodzajPolaczeniaProxy) {
-        p_Linie << QStringLiteral("  Serwer proxy: %1 %2:%3").arg(TypProxy(u.Proxy_TypSerwera), u.Proxy_Adres,
-                                                                 u.Proxy_Port.isEmpty() ? "80" : u.Proxy_Port)
+        p_Linie << QStringLiteral("  Serwer proxy: %1 %2:%3")
+                       .arg(TypProxy(u.Proxy_TypSerwera), u.Proxy_Adres,
+                            u.Proxy_Port.isEmpty() ? "80" : u.Proxy_Port)
                 << QStringLiteral("  Logowanie do proxy: ") + TakNie(u.Proxy_Autentykacja || u.Proxy_NTLM) +
                        (u.Proxy_NTLM ? QStringLiteral(" (NTLM)") : QString()) +
-                       (u.Proxy_Uzytkownik.isEmpty() ? QString() : QStringLiteral(", użytkownik ") + u.Proxy_Uzytkownik);
+                       (u.Proxy_Uzytkownik.isEmpty() ? QString()
+                                                     : QStringLiteral(", użytkownik ") + u.Proxy_Uzytkownik);
     }
     p_Linie << QStringLiteral("  Nazwa klienta http: ") +
                    (p_Opis.KlientHttp.isEmpty() ? QStringLiteral("(brak)") : p_Opis.KlientHttp);
@@ -91,8 +93,9 @@ void Proba(QStringList& p_Linie, int p_Numer, const TDiagnostykaPrzesylania& p)
     if (!p.SzczegolTechniczny.isEmpty())
         p_Linie << w + QStringLiteral("Opis libcurl: ") + p.SzczegolTechniczny;
     p_Linie << w + QStringLiteral("Wyszukiwanie adresu: serwer %1, próbowane adresy: %2 (%3)")
-                       .arg(p.Host, p.AdresyProbowane.isEmpty() ? QStringLiteral("brak")
-                                                                : p.AdresyProbowane.join(QStringLiteral(", ")),
+                       .arg(p.Host,
+                            p.AdresyProbowane.isEmpty() ? QStringLiteral("brak")
+                                                        : p.AdresyProbowane.join(QStringLiteral(", ")),
                             Ms(p.CzasNazwy));
     p_Linie << w + QStringLiteral("Połączenie: %1%2 (%3)")
                        .arg(p.AdresPolaczenia.isEmpty()
@@ -105,8 +108,9 @@ void Proba(QStringList& p_Linie, int p_Numer, const TDiagnostykaPrzesylania& p)
                            .arg(p.KodConnect == 0 ? QStringLiteral("-") : QString::number(p.KodConnect),
                                 p.SchematyProxy.isEmpty() ? QStringLiteral("-")
                                                           : p.SchematyProxy.join(QStringLiteral(", ")),
-                                p.NazwaBleduProxy.isEmpty() ? QString()
-                                                            : QStringLiteral(", błąd SOCKS: ") + p.NazwaBleduProxy);
+                                p.NazwaBleduProxy.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral(", błąd SOCKS: ") + p.NazwaBleduProxy);
     if (!p.WersjaTls.isEmpty() || p.WynikWeryfikacji >= 0 || p.ProbyTls > 0)
         p_Linie << w + QStringLiteral("TLS: %1, szyfr %2, prób: %3 (%4)")
                            .arg(p.WersjaTls.isEmpty() ? QStringLiteral("nie uzgodniono") : p.WersjaTls,
@@ -126,7 +130,8 @@ void Proba(QStringList& p_Linie, int p_Numer, const TDiagnostykaPrzesylania& p)
                            .arg(p.LiniaStatusu, p.WersjaHttp)
                            .arg(p.RozmiarNaglowkow)
                            .arg(p.RozmiarTresci)
-                           .arg(p.Kodowanie.isEmpty() ? QString() : QStringLiteral(", kodowanie ") + p.Kodowanie,
+                           .arg(p.Kodowanie.isEmpty() ? QString()
+                                                      : QStringLiteral(", kodowanie ") + p.Kodowanie,
                                 p.Przekierowania == 0
                                     ? QString()
                                     : QStringLiteral(", przekierowań: %1").arg(p.Przekierowania));
@@ -148,11 +153,11 @@ QString RaportJakoTekst(const TRaportTestu& p_Raport)
     linie << QStringLiteral("Raport testu pobierania")
           << QStringLiteral("Program: Tester pobierania Torvan Software ") + VersionText()
           << QStringLiteral("Czas testu: ") + p_Raport.Czas
-          << QStringLiteral("Wynik: ") +
-                 (nieudane == 0 ? QStringLiteral("wszystkie zasoby pobrano")
-                                : QStringLiteral("nie udało się pobrać %1 z %2 zasobów")
-                                      .arg(nieudane)
-                                      .arg(przebieg.Zasoby.size()))
+          << QStringLiteral("Wynik: ") + (nieudane == 0
+                                              ? QStringLiteral("wszystkie zasoby pobrano")
+                                              : QStringLiteral("nie udało się pobrać %1 z %2 zasobów")
+                                                    .arg(nieudane)
+                                                    .arg(przebieg.Zasoby.size()))
           << QString();
     Ustawienia(linie, p_Raport.Polaczenie);
     int numer = 0;

@@ -17,7 +17,7 @@ namespace kw {
 // The connection settings a test ran with; built without the password.
 struct TOpisPolaczenia
 {
-    int RodzajPolaczenia = 0; // 0 the system's settings, 1 direct, 2 proxy
+    int RodzajPolaczenia = 0;    // 0 the system's settings, 1 direct, 2 proxy
     TUstawieniaProxy Ustawienia; // Proxy_Haslo always empty
     QString KlientHttp;
 };

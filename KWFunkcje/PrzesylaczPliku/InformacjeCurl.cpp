@@ -129,7 +129,8 @@ void OdczytajInformacje(const TBibliotekaCurl& p_Curl, CURL* p_Uchwyt, TDiagnost
         p_Wynik.WynikWeryfikacji = Weryfikacja;
         const TFunkcjeOpenSSL& OpenSSL = FunkcjeOpenSSL();
         if (OpenSSL.X509_verify_cert_error_string != nullptr)
-            p_Wynik.OpisWeryfikacji = Ogranicz(QString::fromUtf8(OpenSSL.X509_verify_cert_error_string(Weryfikacja)));
+            p_Wynik.OpisWeryfikacji =
+                Ogranicz(QString::fromUtf8(OpenSSL.X509_verify_cert_error_string(Weryfikacja)));
     }
     OdczytajCertyfikat(p_Curl, p_Uchwyt, p_Wynik.Certyfikat);
 

@@ -2,8 +2,8 @@
 
 #include "KWFunkcje/PrzesylaczPliku/BledyKlienta.h"
 #include "KWFunkcje/PrzesylaczPliku/InformacjeCurl.h"
-#include "KWFunkcje/PrzesylaczPliku/TekstyBledowCurl.h"
 #include "KWFunkcje/PrzesylaczPliku/TekstyBledow.h"
+#include "KWFunkcje/PrzesylaczPliku/TekstyBledowCurl.h"
 #include "KWFunkcje/PrzesylaczPliku/TekstyStatusu.h"
 #include "KWFunkcje/UstawieniaPolaczenia.h"
 #include "platforma/BibliotekaCurl.h"
@@ -621,7 +621,7 @@ void TKlientHttp::TDane::UstawProxy()
         Typ = CURLPROXY_SOCKS5_HOSTNAME;
     Ustaw(CURLOPT_PROXYTYPE, Typ);
     SerwerProxy = QString::fromUtf8(HostDlaCurl(Host)) + u':' + QString::number(PortProxy(U.Proxy_Port));
-    const char* Schemat = Typ == CURLPROXY_HTTPS                ? "https"
+    const char* Schemat = Typ == CURLPROXY_HTTPS             ? "https"
                           : Typ == CURLPROXY_SOCKS4          ? "socks4"
                           : Typ == CURLPROXY_SOCKS5_HOSTNAME ? "socks5"
                                                              : "http";
@@ -774,9 +774,9 @@ void TKlientHttp::TDane::ZglosBlad(CURLcode p_Kod)
     default:
         break;
     }
-    const TOpisBleduCurl Opisany = OpiszBladCurl({p_Kod, Diagnostyka.BladSystemu, Diagnostyka.BladProxy,
-                                                  Diagnostyka.KodConnect, SerwerAdresu(Diagnostyka.Adres),
-                                                  SerwerProxy});
+    const TOpisBleduCurl Opisany =
+        OpiszBladCurl({p_Kod, Diagnostyka.BladSystemu, Diagnostyka.BladProxy, Diagnostyka.KodConnect,
+                       SerwerAdresu(Diagnostyka.Adres), SerwerProxy});
     Diagnostyka.Faza = Opisany.Faza;
     throw EBladKlientaHttp(Opisany.Zdanie + u'\r' + TekstSzczegolowTechnicznych(Opis));
 }

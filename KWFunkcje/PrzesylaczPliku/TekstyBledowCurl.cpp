@@ -185,8 +185,8 @@ TOpisBleduCurl BladPolaczenia(const TFaktyBleduCurl& p_Fakty)
         break;
     }
     const TWierszKodu& Wiersz = *WierszKodu(CURLE_COULDNT_CONNECT);
-    return {F::Polaczenie, Proxy ? Zdanie(Wiersz.ZdanieProxy, p_Fakty.SerwerProxy)
-                                 : Zdanie(Wiersz.Zdanie, p_Fakty.Serwer)};
+    return {F::Polaczenie,
+            Proxy ? Zdanie(Wiersz.ZdanieProxy, p_Fakty.SerwerProxy) : Zdanie(Wiersz.Zdanie, p_Fakty.Serwer)};
 }
 
 // A CONNECT the HTTP proxy refused ends the tunnel as a receive error.
@@ -195,9 +195,10 @@ TOpisBleduCurl BladTunelu(const TFaktyBleduCurl& p_Fakty)
     if (p_Fakty.KodConnect == 407)
         return {F::Proxy, QStringLiteral("serwer proxy %1 odrzucił login lub hasło (odpowiedź HTTP 407)")
                               .arg(p_Fakty.SerwerProxy)};
-    return {F::Proxy, QStringLiteral("serwer proxy %1 nie zestawił połączenia z serwerem %2 (odpowiedź HTTP %3)")
-                          .arg(p_Fakty.SerwerProxy, p_Fakty.Serwer)
-                          .arg(p_Fakty.KodConnect)};
+    return {F::Proxy,
+            QStringLiteral("serwer proxy %1 nie zestawił połączenia z serwerem %2 (odpowiedź HTTP %3)")
+                .arg(p_Fakty.SerwerProxy, p_Fakty.Serwer)
+                .arg(p_Fakty.KodConnect)};
 }
 
 } // namespace

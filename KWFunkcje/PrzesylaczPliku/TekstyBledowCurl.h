@@ -15,12 +15,12 @@ namespace kw {
 // What was known when libcurl failed.
 struct TFaktyBleduCurl
 {
-    int Kod = 0;          // CURLcode
-    int BladSystemu = 0;  // errno of the failed connect (CURLINFO_OS_ERRNO)
-    int BladProxy = 0;    // CURLproxycode (CURLINFO_PROXY_ERROR)
-    long KodConnect = 0;  // the proxy's answer to CONNECT
-    QString Serwer;       // the origin as "host:port"
-    QString SerwerProxy;  // the proxy as "host:port"; empty: none
+    int Kod = 0;         // CURLcode
+    int BladSystemu = 0; // errno of the failed connect (CURLINFO_OS_ERRNO)
+    int BladProxy = 0;   // CURLproxycode (CURLINFO_PROXY_ERROR)
+    long KodConnect = 0; // the proxy's answer to CONNECT
+    QString Serwer;      // the origin as "host:port"
+    QString SerwerProxy; // the proxy as "host:port"; empty: none
 };
 
 struct TOpisBleduCurl

@@ -66,22 +66,35 @@ TEST_F(TPrzesylanie, KazdyEtapMaWlasneZdanieIWlasnaFaze)
     };
 
     const TPrzypadek Przypadki[] = {
-        {"no such host", "https://nie-ma-takiego-hosta.invalid/a", {},
-         "nie można odnaleźć adresu serwera nie-ma-takiego-hosta.invalid: nazwa nie istnieje albo komputer nie "
+        {"no such host",
+         "https://nie-ma-takiego-hosta.invalid/a",
+         {},
+         "nie można odnaleźć adresu serwera nie-ma-takiego-hosta.invalid: nazwa nie istnieje albo komputer "
+         "nie "
          "ma połączenia z siecią\rSzczegóły techniczne: Could not resolve host: nie-ma-takiego-hosta.invalid",
-         Ponow, TFazaPrzesylania::Nazwa,
+         Ponow,
+         TFazaPrzesylania::Nazwa,
          [](const TDiagnostykaPrzesylania& D) {
              EXPECT_EQ(D.NazwaKoduCurl, "CURLE_COULDNT_RESOLVE_HOST");
              EXPECT_TRUE(D.AdresyProbowane.isEmpty());
          }},
-        {"connection refused", "https://127.0.0.1:1/a", {},
-         "połączenie odrzucone przez serwer 127.0.0.1:1: pod tym adresem i portem nic nie przyjmuje połączeń\r"
+        {"connection refused",
+         "https://127.0.0.1:1/a",
+         {},
+         "połączenie odrzucone przez serwer 127.0.0.1:1: pod tym adresem i portem nic nie przyjmuje "
+         "połączeń\r"
          "Szczegóły techniczne: Failed to connect to 127.0.0.1 port 1",
-         Ponow, TFazaPrzesylania::Polaczenie,
+         Ponow,
+         TFazaPrzesylania::Polaczenie,
          [](const TDiagnostykaPrzesylania& D) { EXPECT_EQ(D.AdresyProbowane, QStringList{"127.0.0.1:1"}); }},
-        {"black hole", QStringLiteral("https://127.0.0.1:%1/a").arg(Gluchy.Port()), {}, CzasPolaczenia + Ponow,
-         {}, TFazaPrzesylania::Polaczenie},
-        {"HTTP proxy refuses the login", Dobry.Adres("/a"), PrzezProxy(Proxy(Squid.Port(), TypSerweraHttp, "jan", "zle")),
+        {"black hole",
+         QStringLiteral("https://127.0.0.1:%1/a").arg(Gluchy.Port()),
+         {},
+         CzasPolaczenia + Ponow,
+         {},
+         TFazaPrzesylania::Polaczenie},
+        {"HTTP proxy refuses the login", Dobry.Adres("/a"),
+         PrzezProxy(Proxy(Squid.Port(), TypSerweraHttp, "jan", "zle")),
          "serwer proxy " + Squid_ + " odrzucił login lub hasło (odpowiedź HTTP 407)\rSzczegóły techniczne: ",
          ProxyWskazowka, TFazaPrzesylania::Proxy,
          [](const TDiagnostykaPrzesylania& D) {
@@ -91,36 +104,57 @@ TEST_F(TPrzesylanie, KazdyEtapMaWlasneZdanieIWlasnaFaze)
          }},
         {"SOCKS 5 proxy refuses the login", Dobry.Adres("/a"),
          PrzezProxy(Proxy(Microsocks.Port(), TypSerweraSocks5, "ola", "zle")),
-         "serwer proxy " + Socks_ + " odrzucił login lub hasło\rSzczegóły techniczne: User was rejected by the SOCKS5 server",
+         "serwer proxy " + Socks_ +
+             " odrzucił login lub hasło\rSzczegóły techniczne: User was rejected by the SOCKS5 server",
          ProxyWskazowka, TFazaPrzesylania::Proxy,
          [](const TDiagnostykaPrzesylania& D) { EXPECT_EQ(D.NazwaBleduProxy, "CURLPX_USER_REJECTED"); }},
         {"proxy port 0 is port 80", Dobry.Adres("/a"), PrzezProxy(Proxy(0, TypSerweraHttp)),
-         "połączenie odrzucone przez serwer proxy 127.0.0.1:80: ", ProxyWskazowka, TFazaPrzesylania::Polaczenie},
-        {"untrusted certificate", Samopodpisany.Adres("/a"), {},
-         BrakSSL + "\rPrzyczyna: certyfikat serwera nie pochodzi od zaufanego urzędu certyfikacji." + Ponow, {},
+         "połączenie odrzucone przez serwer proxy 127.0.0.1:80: ", ProxyWskazowka,
+         TFazaPrzesylania::Polaczenie},
+        {"untrusted certificate",
+         Samopodpisany.Adres("/a"),
+         {},
+         BrakSSL + "\rPrzyczyna: certyfikat serwera nie pochodzi od zaufanego urzędu certyfikacji." + Ponow,
+         {},
          TFazaPrzesylania::Tls,
          [](const TDiagnostykaPrzesylania& D) {
              EXPECT_GT(D.WynikWeryfikacji, 0);
              EXPECT_FALSE(D.OpisWeryfikacji.isEmpty());
              EXPECT_EQ(D.ProbyTls, 2) << "the two methods that go out";
          }},
-        {"expired certificate", Wygasly.Adres("/a"), {},
-         BrakSSL + "\rPrzyczyna: certyfikat serwera wygasł lub nie jest jeszcze ważny." + Ponow, {},
+        {"expired certificate",
+         Wygasly.Adres("/a"),
+         {},
+         BrakSSL + "\rPrzyczyna: certyfikat serwera wygasł lub nie jest jeszcze ważny." + Ponow,
+         {},
          TFazaPrzesylania::Tls,
          [](const TDiagnostykaPrzesylania& D) {
              EXPECT_EQ(D.WynikWeryfikacji, 10) << "X509_V_ERR_CERT_HAS_EXPIRED";
              EXPECT_EQ(D.OpisWeryfikacji, "certificate has expired");
          }},
-        {"404", Dobry.Adres("/brak"), {}, NieZnaleziono + Ponow, {}, TFazaPrzesylania::Http,
+        {"404",
+         Dobry.Adres("/brak"),
+         {},
+         NieZnaleziono + Ponow,
+         {},
+         TFazaPrzesylania::Http,
          [](const TDiagnostykaPrzesylania& D) { EXPECT_EQ(D.KodHttp, 404); }},
-        {"500", Dobry.Adres("/500"), {},
-         BladSerwera(Dobry.Host(), 500, "HTTP/1.1 500 Internal Server Error") + Ponow, {},
+        {"500",
+         Dobry.Adres("/500"),
+         {},
+         BladSerwera(Dobry.Host(), 500, "HTTP/1.1 500 Internal Server Error") + Ponow,
+         {},
          TFazaPrzesylania::Http,
          [](const TDiagnostykaPrzesylania& D) {
              EXPECT_EQ(D.KodHttp, 500);
              EXPECT_EQ(D.WersjaTls, "TLSv1.3") << "the connection stood";
          }},
-        {"success", Dobry.Adres("/a"), {}, {}, {}, TFazaPrzesylania::Koniec,
+        {"success",
+         Dobry.Adres("/a"),
+         {},
+         {},
+         {},
+         TFazaPrzesylania::Koniec,
          [&](const TDiagnostykaPrzesylania& D) {
              EXPECT_EQ(D.Wynik, TWynikProby::Sukces);
              EXPECT_EQ(D.AdresPolaczenia, "127.0.0.1");

@@ -8,9 +8,11 @@ namespace kw::testy {
 
 namespace {
 
-const QStringList ZnaneSlowa = {"$schema", "$id", "title", "description", "$defs", "type", "properties",
-                                "required", "additionalProperties", "items", "enum", "const", "minimum",
-                                "maximum", "$ref"};
+const QStringList ZnaneSlowa = {"$schema",     "$id",      "title",
+                                "description", "$defs",    "type",
+                                "properties",  "required", "additionalProperties",
+                                "items",       "enum",     "const",
+                                "minimum",     "maximum",  "$ref"};
 
 QString Typ(const QJsonValue& p_Wartosc)
 {
@@ -59,7 +61,8 @@ public:
         }
         if (p_Schemat.contains("type")) {
             const QJsonValue Typy = p_Schemat["type"];
-            const QStringList Lista = Typy.isArray() ? Typy.toVariant().toStringList() : QStringList{Typy.toString()};
+            const QStringList Lista =
+                Typy.isArray() ? Typy.toVariant().toStringList() : QStringList{Typy.toString()};
             bool Pasuje = false;
             for (const QString& T : Lista)
                 Pasuje = Pasuje || PasujeTyp(T, p_Wartosc);
@@ -69,8 +72,9 @@ public:
         if (p_Schemat.contains("const") && p_Schemat["const"] != p_Wartosc)
             Blad(p_Sciezka, "not the constant value");
         if (p_Schemat.contains("enum") && !p_Schemat["enum"].toArray().contains(p_Wartosc))
-            Blad(p_Sciezka, QString::fromUtf8(QJsonDocument(QJsonArray{p_Wartosc}).toJson(QJsonDocument::Compact)) +
-                                " is not one of the enumerated values");
+            Blad(p_Sciezka,
+                 QString::fromUtf8(QJsonDocument(QJsonArray{p_Wartosc}).toJson(QJsonDocument::Compact)) +
+                     " is not one of the enumerated values");
         if (p_Wartosc.isDouble()) {
             if (p_Schemat.contains("minimum") && p_Wartosc.toDouble() < p_Schemat["minimum"].toDouble())
                 Blad(p_Sciezka, "below the minimum");
@@ -82,7 +86,8 @@ public:
         if (p_Wartosc.isArray() && p_Schemat.contains("items")) {
             const QJsonArray Tablica = p_Wartosc.toArray();
             for (qsizetype i = 0; i < Tablica.size(); ++i)
-                Sprawdz(p_Schemat["items"].toObject(), Tablica[i], p_Sciezka + '[' + QString::number(i) + ']');
+                Sprawdz(p_Schemat["items"].toObject(), Tablica[i],
+                        p_Sciezka + '[' + QString::number(i) + ']');
         }
     }
 
