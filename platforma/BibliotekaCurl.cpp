@@ -83,6 +83,16 @@ void Zaladuj(TStanBiblioteki& S)
     ZnajdzOpcjonalna(Uchwyt, "SSL_get_current_cipher", S.OpenSSL.SSL_get_current_cipher);
     ZnajdzOpcjonalna(Uchwyt, "SSL_CIPHER_get_name", S.OpenSSL.SSL_CIPHER_get_name);
     ZnajdzOpcjonalna(Uchwyt, "X509_verify_cert_error_string", S.OpenSSL.X509_verify_cert_error_string);
+    ZnajdzOpcjonalna(Uchwyt, "SSL_CTX_get_verify_mode", S.OpenSSL.SSL_CTX_get_verify_mode);
+    ZnajdzOpcjonalna(Uchwyt, "SSL_CTX_set_verify", S.OpenSSL.SSL_CTX_set_verify);
+    ZnajdzOpcjonalna(Uchwyt, "X509_STORE_CTX_get_current_cert", S.OpenSSL.X509_STORE_CTX_get_current_cert);
+    ZnajdzOpcjonalna(Uchwyt, "X509_STORE_CTX_get_error_depth", S.OpenSSL.X509_STORE_CTX_get_error_depth);
+    ZnajdzOpcjonalna(Uchwyt, "X509_get_subject_name", S.OpenSSL.X509_get_subject_name);
+    ZnajdzOpcjonalna(Uchwyt, "X509_get_issuer_name", S.OpenSSL.X509_get_issuer_name);
+    ZnajdzOpcjonalna(Uchwyt, "X509_NAME_oneline", S.OpenSSL.X509_NAME_oneline);
+    ZnajdzOpcjonalna(Uchwyt, "X509_get0_notBefore", S.OpenSSL.X509_get0_notBefore);
+    ZnajdzOpcjonalna(Uchwyt, "X509_get0_notAfter", S.OpenSSL.X509_get0_notAfter);
+    ZnajdzOpcjonalna(Uchwyt, "ASN1_TIME_to_tm", S.OpenSSL.ASN1_TIME_to_tm);
     S.Funkcje = F;
     S.Uchwyt = Uchwyt;
 }

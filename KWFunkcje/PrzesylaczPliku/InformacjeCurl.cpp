@@ -4,6 +4,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <ctime>
+
 namespace kw {
 
 namespace {
@@ -103,6 +105,55 @@ void OdczytajCertyfikat(const TBibliotekaCurl& p_Curl, CURL* p_Uchwyt, TCertyfik
     }
 }
 
+// The certificate being looked at by this thread's handshake; OpenSSL's
+// check callback carries no pointer of ours.
+thread_local TCertyfikatSerwera* GOgladany = nullptr;
+
+// "/CN=serwer/O=Firma" as libcurl writes names: "CN = serwer, O = Firma".
+QString Nazwa(const TFunkcjeOpenSSL& p_OpenSSL, const void* p_Nazwa)
+{
+    char Bufor[NajdluzszyTekst] = {};
+    if (p_Nazwa == nullptr || p_OpenSSL.X509_NAME_oneline(p_Nazwa, Bufor, sizeof Bufor) == nullptr)
+        return {};
+    QStringList Czesci;
+    for (const QString& Czesc : QString::fromUtf8(Bufor).split(u'/', Qt::SkipEmptyParts))
+        Czesci << QString(Czesc).replace(QLatin1String("="), QLatin1String(" = "));
+    return Czesci.join(QStringLiteral(", "));
+}
+
+// As libcurl writes certificate dates: "Jan  2 20:14:20 2027 GMT".
+QString Data(const TFunkcjeOpenSSL& p_OpenSSL, const void* p_Czas)
+{
+    std::tm Czas{};
+    if (p_Czas == nullptr || p_OpenSSL.ASN1_TIME_to_tm(p_Czas, &Czas) != 1)
+        return {};
+    static const char* const Miesiace[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return QStringLiteral("%1 %2 %3:%4:%5 %6 GMT")
+        .arg(QString::fromLatin1(Miesiace[Czas.tm_mon % 12]))
+        .arg(Czas.tm_mday, 2)
+        .arg(Czas.tm_hour, 2, 10, QLatin1Char('0'))
+        .arg(Czas.tm_min, 2, 10, QLatin1Char('0'))
+        .arg(Czas.tm_sec, 2, 10, QLatin1Char('0'))
+        .arg(Czas.tm_year + 1900);
+}
+
+int OgladajCertyfikatWeryfikacji(int p_Wynik, void* p_Sprawdzanie)
+{
+    const TFunkcjeOpenSSL& OpenSSL = FunkcjeOpenSSL();
+    // The peer's own certificate is at depth 0; the verdict is left as it is.
+    if (GOgladany != nullptr && OpenSSL.X509_STORE_CTX_get_error_depth(p_Sprawdzanie) == 0) {
+        const void* Certyfikat = OpenSSL.X509_STORE_CTX_get_current_cert(p_Sprawdzanie);
+        if (Certyfikat != nullptr) {
+            GOgladany->Podmiot = Nazwa(OpenSSL, OpenSSL.X509_get_subject_name(Certyfikat));
+            GOgladany->Wystawca = Nazwa(OpenSSL, OpenSSL.X509_get_issuer_name(Certyfikat));
+            GOgladany->WazneOd = Data(OpenSSL, OpenSSL.X509_get0_notBefore(Certyfikat));
+            GOgladany->WazneDo = Data(OpenSSL, OpenSSL.X509_get0_notAfter(Certyfikat));
+        }
+    }
+    return p_Wynik;
+}
+
 } // namespace
 
 void OdczytajInformacje(const TBibliotekaCurl& p_Curl, CURL* p_Uchwyt, TDiagnostykaPrzesylania& p_Wynik)
@@ -132,7 +183,12 @@ void OdczytajInformacje(const TBibliotekaCurl& p_Curl, CURL* p_Uchwyt, TDiagnost
             p_Wynik.OpisWeryfikacji =
                 Ogranicz(QString::fromUtf8(OpenSSL.X509_verify_cert_error_string(Weryfikacja)));
     }
-    OdczytajCertyfikat(p_Curl, p_Uchwyt, p_Wynik.Certyfikat);
+    // libcurl describes the certificate of a handshake that succeeded; a
+    // refused one was seen while it was checked.
+    TCertyfikatSerwera Opisany;
+    OdczytajCertyfikat(p_Curl, p_Uchwyt, Opisany);
+    if (Opisany.Znany())
+        p_Wynik.Certyfikat = Opisany;
 
     p_Wynik.WersjaHttp = WersjaHttp(Liczba(p_Curl, p_Uchwyt, CURLINFO_HTTP_VERSION));
     p_Wynik.RozmiarNaglowkow = Liczba(p_Curl, p_Uchwyt, CURLINFO_HEADER_SIZE);
@@ -154,6 +210,22 @@ void OdczytajPolaczenieTls(const TBibliotekaCurl& p_Curl, CURL* p_Uchwyt, TDiagn
         if (Szyfr != nullptr)
             p_Wynik.Szyfr = Ogranicz(QString::fromLatin1(OpenSSL.SSL_CIPHER_get_name(Szyfr)));
     }
+}
+
+CURLcode OgladajCertyfikatCb(CURL*, void* p_Kontekst, void* p_Certyfikat)
+{
+    const TFunkcjeOpenSSL& OpenSSL = FunkcjeOpenSSL();
+    if (!OpenSSL.MozeOgladacCertyfikat())
+        return CURLE_OK;
+    GOgladany = static_cast<TCertyfikatSerwera*>(p_Certyfikat);
+    OpenSSL.SSL_CTX_set_verify(p_Kontekst, OpenSSL.SSL_CTX_get_verify_mode(p_Kontekst),
+                               &OgladajCertyfikatWeryfikacji);
+    return CURLE_OK;
+}
+
+void ZakonczOgladanieCertyfikatu()
+{
+    GOgladany = nullptr;
 }
 
 QString AdresGniazda(const sockaddr* p_Adres)

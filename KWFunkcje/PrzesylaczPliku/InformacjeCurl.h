@@ -17,6 +17,14 @@ void OdczytajInformacje(const TBibliotekaCurl& p_Curl, CURL* p_Uchwyt, TDiagnost
 // While the connection stands (the request is about to go): the TLS version and cipher.
 void OdczytajPolaczenieTls(const TBibliotekaCurl& p_Curl, CURL* p_Uchwyt, TDiagnostykaPrzesylania& p_Wynik);
 
+// CURLOPT_SSL_CTX_FUNCTION: on the OpenSSL context of the coming handshake,
+// a look at the peer's certificate (p_Certyfikat, a TCertyfikatSerwera)
+// while OpenSSL checks the chain; the verdict stays OpenSSL's. So a refused
+// certificate is still described. Ends with ZakonczOgladanieCertyfikatu once
+// the request is over.
+CURLcode OgladajCertyfikatCb(CURL* p_Uchwyt, void* p_Kontekst, void* p_Certyfikat);
+void ZakonczOgladanieCertyfikatu();
+
 // "127.0.0.1:443", "[::1]:443"; empty for another family.
 QString AdresGniazda(const sockaddr* p_Adres);
 

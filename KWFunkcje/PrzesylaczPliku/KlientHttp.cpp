@@ -584,6 +584,8 @@ void TKlientHttp::TDane::UstawZdarzenia()
     Ustaw(CURLOPT_CLOSESOCKETFUNCTION, &ZamknijGniazdoCb);
     Ustaw(CURLOPT_OPENSOCKETFUNCTION, &OtworzGniazdoCb);
     Ustaw(CURLOPT_OPENSOCKETDATA, this);
+    Ustaw(CURLOPT_SSL_CTX_FUNCTION, &OgladajCertyfikatCb);
+    Ustaw(CURLOPT_SSL_CTX_DATA, &Diagnostyka.Certyfikat);
     Ustaw(CURLOPT_CLOSESOCKETDATA, this);
 }
 
@@ -695,6 +697,7 @@ void TKlientHttp::TDane::Wykonaj(TRodzajZadania p_Rodzaj, const QString& p_Adres
 
     Zdarzenia.ZmianaStatusu(hsResolving);
     const CURLcode Wynik = Curl.easy_perform(Uchwyt.get());
+    ZakonczOgladanieCertyfikatu();
     // The end of the body, whatever the outcome: the target holds what came.
     Chron([this] { return (Oproznij(), 0); }, 0);
     OdczytajInformacje(Curl, Uchwyt.get(), Diagnostyka);

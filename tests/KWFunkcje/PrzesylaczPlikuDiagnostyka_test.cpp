@@ -121,6 +121,9 @@ TEST_F(TPrzesylanie, KazdyEtapMaWlasneZdanieIWlasnaFaze)
              EXPECT_GT(D.WynikWeryfikacji, 0);
              EXPECT_FALSE(D.OpisWeryfikacji.isEmpty());
              EXPECT_EQ(D.ProbyTls, 2) << "the two methods that go out";
+             // What the peer presented, though it was refused.
+             EXPECT_EQ(D.Certyfikat.Podmiot, "CN = localhost");
+             EXPECT_EQ(D.Certyfikat.Wystawca, "CN = localhost");
          }},
         {"expired certificate",
          Wygasly.Adres("/a"),
@@ -131,6 +134,9 @@ TEST_F(TPrzesylanie, KazdyEtapMaWlasneZdanieIWlasnaFaze)
          [](const TDiagnostykaPrzesylania& D) {
              EXPECT_EQ(D.WynikWeryfikacji, 10) << "X509_V_ERR_CERT_HAS_EXPIRED";
              EXPECT_EQ(D.OpisWeryfikacji, "certificate has expired");
+             EXPECT_EQ(D.Certyfikat.Podmiot, "CN = wygasly");
+             EXPECT_EQ(D.Certyfikat.Wystawca, "CN = Testowe CA");
+             EXPECT_FALSE(D.Certyfikat.WazneDo.isEmpty());
          }},
         {"404",
          Dobry.Adres("/brak"),
