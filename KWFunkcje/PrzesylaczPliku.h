@@ -22,6 +22,7 @@ namespace kw {
 
 class TStream;
 class TWatekPrzesylacza;
+struct TDiagnostykaPrzesylania;
 
 enum class TStatusPrzesylacza : quint8
 {
@@ -125,6 +126,7 @@ private:
     TWynik Przeprowadz(const TUruchomienie& p_Uruchom, const TOcena& p_Ocen);
     void RozpocznijWywolanie(const TPostepPrzesylacza& p_PostepPrzesylania);
     void ZglosPostep();
+    static void ZapiszProbe(TDiagnostykaPrzesylania p_Proba, const TWynik& p_Wynik);
     int OdstepSprawdzania() const;
 
     QSemaphore FSemafor;

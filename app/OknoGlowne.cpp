@@ -15,8 +15,15 @@
 #include "KWKontrolki/RamkaEdycjiPolaczenInternet.h"
 #include "KWKontrolki/TypyOpcjeInternetowe.h"
 #include "app/ProceduraTestu.h"
+#include "app/RaportTestu.h"
 #include "platforma/Vcl/Kolory.h"
 #include "platforma/Vcl/StrazWyjatkow.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QSaveFile>
 
 namespace kw {
 
@@ -71,6 +78,8 @@ TfrmOknoGlowne::TfrmOknoGlowne(QWidget* p_Owner) : TKWForm(p_Owner)
     KWFormCreate(this);
 }
 
+TfrmOknoGlowne::~TfrmOknoGlowne() = default;
+
 void TfrmOknoGlowne::UtworzKontrolki()
 {
     Naglowek = new TKWNaglowek(this);
@@ -83,6 +92,7 @@ void TfrmOknoGlowne::UtworzKontrolki()
     butTest->setObjectName(QStringLiteral("butTest"));
     butTest->setGeometry(10, 44, 75, 25);
     connect(butTest, &QPushButton::clicked, this, [this] { butTestClick(butTest); });
+    UtworzPrzyciskRaportu();
 
     fraEdycjaPolaczenInternet = new TFrameEdycjaPolaczenInternet(this);
     fraEdycjaPolaczenInternet->setObjectName(QStringLiteral("fraEdycjaPolaczenInternet"));
@@ -109,6 +119,54 @@ void TfrmOknoGlowne::UtworzKontrolki()
     edKlientHttp->setText(QString());
 }
 
+// Beside "Test", usable once a test has run.
+void TfrmOknoGlowne::UtworzPrzyciskRaportu()
+{
+    butRaport = new TKWButton(QStringLiteral("Raport…"), this);
+    butRaport->setObjectName(QStringLiteral("butRaport"));
+    butRaport->setGeometry(91, 44, 75, 25);
+    butRaport->setEnabled(false);
+    auto* menu = new QMenu(butRaport);
+    menu->setObjectName(QStringLiteral("menuRaport"));
+    connect(menu->addAction(QStringLiteral("Zapisz do pliku…")), &QAction::triggered, this,
+            [this] { ChronWywolanie([this] { ZapiszRaportJako(); }); });
+    connect(menu->addAction(QStringLiteral("Kopiuj do schowka")), &QAction::triggered, this,
+            [this] { ChronWywolanie([this] { KopiujRaport(); }); });
+    butRaport->setMenu(menu);
+}
+
+QString TfrmOknoGlowne::TekstRaportu() const
+{
+    return FRaport ? RaportJakoTekst(*FRaport) : QString();
+}
+
+void TfrmOknoGlowne::ZapiszRaportJako()
+{
+    const QString plik = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz raport testu"),
+                                                      QStringLiteral("raport-testu-pobierania.txt"),
+                                                      QStringLiteral("Pliki tekstowe (*.txt)"));
+    if (!plik.isEmpty())
+        ZapiszRaport(plik);
+}
+
+bool TfrmOknoGlowne::ZapiszRaport(const QString& p_Plik)
+{
+    // Written beside the file and put in its place whole: a failed save
+    // leaves what was there.
+    QSaveFile plik(p_Plik);
+    const QByteArray tresc = TekstRaportu().toUtf8();
+    if (plik.open(QIODevice::WriteOnly) && plik.write(tresc) == tresc.size() && plik.commit())
+        return true;
+    KWMessageDlg(QStringLiteral("Nie można zapisać raportu do pliku %1:\r%2").arg(p_Plik, plik.errorString()),
+                 TMsgDlgType::mtError);
+    return false;
+}
+
+void TfrmOknoGlowne::KopiujRaport()
+{
+    QGuiApplication::clipboard()->setText(TekstRaportu());
+}
+
 void TfrmOknoGlowne::KWFormCreate(QObject* Sender)
 {
     Q_UNUSED(Sender);
@@ -130,11 +188,20 @@ void TfrmOknoGlowne::butTestClick(QObject* Sender)
         // Nothing unchecked reaches the transfer: the frame shows what is wrong.
         if (!fraEdycjaPolaczenInternet->PoprawneDane())
             return;
+        QString blad;
+        const std::optional<QStringList> dodatkowe = DodatkoweAdresy(blad);
+        if (!dodatkowe) {
+            KWMessageDlg(blad, TMsgDlgType::mtError);
+            return;
+        }
         const KWPtr<TOpcjeInternetowe> opcje = Utworz<TOpcjeInternetowe>();
         fraEdycjaPolaczenInternet->SpakujDane(opcje.get());
         UstawOpcjeInternetowe(opcje.get());
-        const TWynikTestu wynik = WykonajTestPobierania();
-        KWMessageDlg(wynik.Tresc, wynik.Typ);
+        const TPrzebiegTestu przebieg = PrzeprowadzTest(*dodatkowe);
+        FRaport = std::make_unique<TRaportTestu>(
+            UtworzRaport(BiezacyOpisPolaczenia(opcje->RodzajPolaczenia()), przebieg));
+        butRaport->setEnabled(true);
+        KWMessageDlg(przebieg.Wynik.Tresc, przebieg.Wynik.Typ);
     });
 }
 

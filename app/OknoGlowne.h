@@ -9,12 +9,15 @@
 
 #include "KWKontrolki/KWForm.h"
 
+#include <memory>
+
 namespace kw {
 
 class TFrameEdycjaPolaczenInternet;
 class TKWButton;
 class TKWExtEdit;
 class TKWNaglowek;
+struct TRaportTestu;
 
 class TfrmOknoGlowne : public TKWForm
 {
@@ -22,13 +25,22 @@ class TfrmOknoGlowne : public TKWForm
 
 public:
     explicit TfrmOknoGlowne(QWidget* p_Owner = nullptr);
+    ~TfrmOknoGlowne() override;
 
     TKWNaglowek* Naglowek = nullptr;
     TKWButton* butTest = nullptr;
     TFrameEdycjaPolaczenInternet* fraEdycjaPolaczenInternet = nullptr;
     TKWExtEdit* edKlientHttp = nullptr;
+    // The last test's report: saved to a file or copied, from its menu.
+    TKWButton* butRaport = nullptr;
 
     bool CzyTestTrwa() const { return FTestTrwa; }
+
+    // The last test's report as text; empty before the first test.
+    QString TekstRaportu() const;
+    // Saves it whole or not at all; says why in a message box when it cannot.
+    bool ZapiszRaport(const QString& p_Plik);
+    void KopiujRaport();
 
 public slots:
     void butTestClick(QObject* Sender);
@@ -39,8 +51,11 @@ protected:
 
 private:
     void UtworzKontrolki();
+    void UtworzPrzyciskRaportu();
+    void ZapiszRaportJako();
 
     bool FTestTrwa = false;
+    std::unique_ptr<TRaportTestu> FRaport;
 };
 
 } // namespace kw

@@ -7,9 +7,13 @@
 // service itself escape.
 #pragma once
 
+#include "KWFunkcje/DiagnostykaPrzesylania.h"
 #include "KWFunkcje/KWFunGUI.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace kw {
 
@@ -38,7 +42,40 @@ QString NaglowekBleduZasobu2();
 // The message for the two results of PobierzDoStrumienia (empty: success).
 TWynikTestu ZlozWynikTestu(const QString& p_BladZasobu1, const QString& p_BladZasobu2);
 
-// Downloads both resources (both always run) and composes the message.
+// The most addresses DodatkowyAdres may add, and the longest one.
+inline constexpr qsizetype NajwiecejDodatkowychAdresow = 10;
+inline constexpr qsizetype NajdluzszyDodatkowyAdres = 2048;
+
+// The named parameter DodatkowyAdres: HTTPS addresses separated by spaces
+// or line breaks, tested after the two fixed resources. Nothing when one of
+// them cannot be used: p_Blad then says which.
+std::optional<QStringList> DodatkoweAdresy(QString& p_Blad);
+
+// The error heading of an additional address (begins with CR, as resource 2's).
+QString NaglowekBleduDodatkowego(const QString& p_Adres);
+
+// One resource of a test run: its address, the text its download returned
+// (empty: success) and what each attempt went through.
+struct TWynikZasobu
+{
+    QString Adres;
+    QString Naglowek;
+    QString Blad;
+    QList<TDiagnostykaPrzesylania> Proby;
+};
+
+struct TPrzebiegTestu
+{
+    QList<TWynikZasobu> Zasoby;
+    TWynikTestu Wynik;
+};
+
+// The message for the results of all resources, in order.
+TWynikTestu ZlozWynikTestu(const QList<TWynikZasobu>& p_Zasoby);
+
+// Downloads both resources and then the additional addresses (all always
+// run) and composes the message.
+TPrzebiegTestu PrzeprowadzTest(const QStringList& p_DodatkoweAdresy = {});
 TWynikTestu WykonajTestPobierania();
 
 } // namespace kw

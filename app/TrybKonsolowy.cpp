@@ -5,8 +5,10 @@
 #include "KWFunkcje/UstawOpcjeInternetowe.h"
 #include "KWFunkcje/UstawieniaPolaczenia.h"
 #include "app/ProceduraTestu.h"
+#include "app/RaportTestu.h"
 #include "platforma/TekstWyjatku.h"
 
+#include <QJsonDocument>
 #include <QStringList>
 #include <algorithm>
 #include <chrono>
@@ -19,6 +21,13 @@
 namespace kw {
 
 namespace {
+
+void WypiszJson(const QJsonObject& p_Dokument)
+{
+    const QByteArray tekst = QJsonDocument(p_Dokument).toJson(QJsonDocument::Indented);
+    std::fwrite(tekst.constData(), 1, static_cast<size_t>(tekst.size()), stdout);
+    std::fflush(stdout);
+}
 
 const QString NazwaPrzelacznika = QStringLiteral("konsola");
 
@@ -68,14 +77,21 @@ bool CzytajLimitCzasu(int& p_Sekundy, QString& p_Blad)
 class TLimitCzasuTestu
 {
 public:
-    explicit TLimitCzasuTestu(int p_Sekundy)
-        : FWatek([this, p_Sekundy] {
+    TLimitCzasuTestu(int p_Sekundy, bool p_Json)
+        : FWatek([this, p_Sekundy, p_Json] {
               std::unique_lock blokada(FBlokada);
               if (FKoniec.wait_for(blokada, std::chrono::seconds(p_Sekundy), [this] { return FZakonczony; }))
                   return;
-              WypiszNaKonsole(
-                  stdout,
-                  QStringLiteral("Test przerwany: przekroczony limit czasu testu (%1 s).").arg(p_Sekundy));
+              const QString tekst =
+                  QStringLiteral("Test przerwany: przekroczony limit czasu testu (%1 s).").arg(p_Sekundy);
+              if (p_Json)
+                  WypiszJson(QJsonObject{{"wersjaFormatu", WersjaFormatuJson},
+                                         {"sukces", false},
+                                         {"kodWyjscia", KodWyjsciaBladTestu},
+                                         {"komunikat", tekst},
+                                         {"przekroczonyLimitCzasu", true}});
+              else
+                  WypiszNaKonsole(stdout, tekst);
               // The main thread is inside a transfer: nothing can be unwound safely.
               std::_Exit(KodWyjsciaBladTestu);
           })
@@ -142,7 +158,9 @@ std::optional<TParametryKonsoli> CzytajParametryKonsoli(QString& p_Blad)
     TUstawieniaProxy& opcje = parametry.Opcje;
     int protokol = opcje.Proxy_Protokol;
     int typSerwera = opcje.Proxy_TypSerwera;
+    int formatWyniku = 0;
     const bool poprawne =
+        CzytajWybor(QStringLiteral("Wynik"), {"tekst", "json"}, formatWyniku, p_Blad) &&
         CzytajWybor(QStringLiteral("RodzajPolaczenia"), {"0", "1", "2"}, parametry.RodzajPolaczenia,
                     p_Blad) &&
         CzytajPort(opcje.Proxy_Port, p_Blad) &&
@@ -151,6 +169,11 @@ std::optional<TParametryKonsoli> CzytajParametryKonsoli(QString& p_Blad)
         CzytajLimitCzasu(parametry.LimitCzasuTestuS, p_Blad);
     if (!poprawne)
         return std::nullopt;
+    parametry.WynikJson = formatWyniku == 1;
+    const std::optional<QStringList> dodatkowe = DodatkoweAdresy(p_Blad);
+    if (!dodatkowe)
+        return std::nullopt;
+    parametry.DodatkoweAdresy = *dodatkowe;
 
     opcje.Proxy_Uzywaj = parametry.RodzajPolaczenia == RodzajPolaczeniaProxy;
     opcje.Proxy_Protokol = qint16(protokol);
@@ -206,12 +229,24 @@ int UruchomTrybKonsolowy()
 
     try {
         UstawOpcjeInternetowe(OpcjeInternetoweKonsoli(*parametry).get());
-        const TLimitCzasuTestu limit(parametry->LimitCzasuTestuS);
-        const TWynikTestu wynik = WykonajTestPobierania();
-        WypiszNaKonsole(stdout, wynik.Tresc);
-        return wynik.Sukces() ? KodWyjsciaSukces : KodWyjsciaBladTestu;
+        const TLimitCzasuTestu limit(parametry->LimitCzasuTestuS, parametry->WynikJson);
+        const TPrzebiegTestu przebieg = PrzeprowadzTest(parametry->DodatkoweAdresy);
+        const int kod = przebieg.Wynik.Sukces() ? KodWyjsciaSukces : KodWyjsciaBladTestu;
+        if (parametry->WynikJson)
+            WypiszJson(RaportJakoJson(
+                UtworzRaport(BiezacyOpisPolaczenia(parametry->RodzajPolaczenia), przebieg), kod));
+        else
+            WypiszNaKonsole(stdout, przebieg.Wynik.Tresc);
+        return kod;
     } catch (...) {
-        WypiszNaKonsole(stdout, TekstBiezacegoWyjatku());
+        const QString tekst = TekstBiezacegoWyjatku();
+        if (parametry->WynikJson)
+            WypiszJson(QJsonObject{{"wersjaFormatu", WersjaFormatuJson},
+                                   {"sukces", false},
+                                   {"kodWyjscia", KodWyjsciaBladTestu},
+                                   {"komunikat", QString(tekst).replace(QChar(13), QChar(10))}});
+        else
+            WypiszNaKonsole(stdout, tekst);
     }
     return KodWyjsciaBladTestu;
 }

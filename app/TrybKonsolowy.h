@@ -5,14 +5,17 @@
 // TUstawieniaProxy (RodzajPolaczenia, Proxy_Adres, Proxy_Port,
 // Proxy_Autentykacja, Proxy_NTLM, Proxy_Uzytkownik, Proxy_Haslo,
 // Proxy_Protokol, Proxy_TypSerwera) and KlientHttp, the user agent;
-// LimitCzasuTestu bounds the whole test in seconds. The result message is
-// printed with every CR written as LF. No widget is created and no dialog is
+// LimitCzasuTestu bounds the whole test in seconds; DodatkowyAdres adds
+// resources. The result message is printed with every CR written as LF, or,
+// with -(Wynik)json, one JSON document (docs/wynik-testu.schema.json) says
+// what every resource went through. No widget is created and no dialog is
 // shown: dialogs answer as in silent mode.
 #pragma once
 
 #include "KWKontrolki/TypyOpcjeInternetowe.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace kw {
@@ -38,6 +41,9 @@ struct TParametryKonsoli
     // Empty optional: keep the library's default user agent.
     std::optional<QString> KlientHttp;
     int LimitCzasuTestuS = DomyslnyLimitCzasuTestuS;
+    // -(Wynik)json: one JSON document instead of the message.
+    bool WynikJson = false;
+    QStringList DodatkoweAdresy;
 };
 
 // Reads and checks the parameters. On a value that cannot be used, returns

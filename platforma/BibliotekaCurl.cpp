@@ -19,6 +19,7 @@ struct TStanBiblioteki
     // OpenSSL's, found among libcurl's dependencies; nullptr when libcurl
     // speaks TLS through another library.
     void (*ZatrzymajWatekOpenSSL)() = nullptr;
+    TFunkcjeOpenSSL OpenSSL;
     QString Blad;
 };
 
@@ -40,6 +41,11 @@ template <typename T> bool Znajdz(void* p_Uchwyt, const char* p_Nazwa, T& p_Funk
     if (p_Funkcja == nullptr)
         p_Blad = BladLadowania();
     return p_Funkcja != nullptr;
+}
+
+template <typename T> void ZnajdzOpcjonalna(void* p_Uchwyt, const char* p_Nazwa, T& p_Funkcja)
+{
+    p_Funkcja = reinterpret_cast<T>(dlsym(p_Uchwyt, p_Nazwa));
 }
 
 bool ZnajdzFunkcje(void* p_Uchwyt, TBibliotekaCurl& F, QString& p_Blad)
@@ -73,6 +79,20 @@ void Zaladuj(TStanBiblioteki& S)
     }
     // dlsym on the handle searches libcurl's dependencies too.
     S.ZatrzymajWatekOpenSSL = reinterpret_cast<void (*)()>(dlsym(Uchwyt, "OPENSSL_thread_stop"));
+    ZnajdzOpcjonalna(Uchwyt, "SSL_get_version", S.OpenSSL.SSL_get_version);
+    ZnajdzOpcjonalna(Uchwyt, "SSL_get_current_cipher", S.OpenSSL.SSL_get_current_cipher);
+    ZnajdzOpcjonalna(Uchwyt, "SSL_CIPHER_get_name", S.OpenSSL.SSL_CIPHER_get_name);
+    ZnajdzOpcjonalna(Uchwyt, "X509_verify_cert_error_string", S.OpenSSL.X509_verify_cert_error_string);
+    ZnajdzOpcjonalna(Uchwyt, "SSL_CTX_get_verify_mode", S.OpenSSL.SSL_CTX_get_verify_mode);
+    ZnajdzOpcjonalna(Uchwyt, "SSL_CTX_set_verify", S.OpenSSL.SSL_CTX_set_verify);
+    ZnajdzOpcjonalna(Uchwyt, "X509_STORE_CTX_get_current_cert", S.OpenSSL.X509_STORE_CTX_get_current_cert);
+    ZnajdzOpcjonalna(Uchwyt, "X509_STORE_CTX_get_error_depth", S.OpenSSL.X509_STORE_CTX_get_error_depth);
+    ZnajdzOpcjonalna(Uchwyt, "X509_get_subject_name", S.OpenSSL.X509_get_subject_name);
+    ZnajdzOpcjonalna(Uchwyt, "X509_get_issuer_name", S.OpenSSL.X509_get_issuer_name);
+    ZnajdzOpcjonalna(Uchwyt, "X509_NAME_oneline", S.OpenSSL.X509_NAME_oneline);
+    ZnajdzOpcjonalna(Uchwyt, "X509_get0_notBefore", S.OpenSSL.X509_get0_notBefore);
+    ZnajdzOpcjonalna(Uchwyt, "X509_get0_notAfter", S.OpenSSL.X509_get0_notAfter);
+    ZnajdzOpcjonalna(Uchwyt, "ASN1_TIME_to_tm", S.OpenSSL.ASN1_TIME_to_tm);
     S.Funkcje = F;
     S.Uchwyt = Uchwyt;
 }
@@ -101,6 +121,13 @@ const TBibliotekaCurl* BibliotekaCurl(QString* p_Blad)
     if (p_Blad != nullptr)
         *p_Blad = S.Blad;
     return nullptr;
+}
+
+const TFunkcjeOpenSSL& FunkcjeOpenSSL()
+{
+    TStanBiblioteki& S = Stan();
+    std::lock_guard Blokada(S.Blokada);
+    return S.OpenSSL;
 }
 
 bool BibliotekaCurlZaladowana()

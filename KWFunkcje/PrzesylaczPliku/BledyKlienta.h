@@ -4,16 +4,18 @@
 //
 // The worker decides by the type of an error, never by its message: a time-out
 // type gives the time-out text, ESSLConnectError moves on to the next TLS
-// method, every other error ends the transfer with its own message. Messages
-// of libcurl's failures are its own (English); the errors this layer raises
-// for its own rules carry their finished Polish text.
+// method, every other error ends the transfer with its own message. A
+// failure of libcurl's carries a Polish sentence that names the phase and the
+// cause (TekstyBledowCurl), then libcurl's own text as the technical detail;
+// the errors this layer raises for its own rules carry their finished Polish
+// text.
 #pragma once
 
 #include "platforma/Wyjatki.h"
 
 namespace kw {
 
-// Any failure of a request that libcurl reports; the message is its own.
+// Any failure of a request that libcurl reports.
 KW_DECLARE_EXCEPTION(EBladKlientaHttp, Exception);
 // No data arrived for the read time-out once the request was sent.
 KW_DECLARE_EXCEPTION(EReadTimeout, EBladKlientaHttp);
@@ -69,7 +71,9 @@ private:
     TPrzyczynaTLS FPrzyczyna;
 };
 
-// The server answered with a status of 400 or more; the message is the status line.
+// The server answered with a status of 400 or more. The message is the
+// status line for 404 (whose text the worker chooses by the code), else a
+// Polish sentence with the status line as the technical detail.
 class EHttpProtocol : public EBladKlientaHttp
 {
 public:

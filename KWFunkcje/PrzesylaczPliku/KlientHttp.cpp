@@ -1,7 +1,9 @@
 #include "KWFunkcje/PrzesylaczPliku/KlientHttp.h"
 
 #include "KWFunkcje/PrzesylaczPliku/BledyKlienta.h"
+#include "KWFunkcje/PrzesylaczPliku/InformacjeCurl.h"
 #include "KWFunkcje/PrzesylaczPliku/TekstyBledow.h"
+#include "KWFunkcje/PrzesylaczPliku/TekstyBledowCurl.h"
 #include "KWFunkcje/PrzesylaczPliku/TekstyStatusu.h"
 #include "KWFunkcje/UstawieniaPolaczenia.h"
 #include "platforma/BibliotekaCurl.h"
@@ -13,6 +15,7 @@
 #include <QUrl>
 
 #include <openssl/x509_vfy.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -143,6 +146,17 @@ int PortProxy(const QString& p_Port)
     return TryStrToInt(p_Port.trimmed(), Port) && Port >= 1 && Port <= 65535 ? Port : 80;
 }
 
+// The origin of an address as "host:port", for messages.
+QString SerwerAdresu(const QString& p_Adres)
+{
+    const QUrl Url(p_Adres.trimmed(), QUrl::TolerantMode);
+    QString Host = Url.host();
+    if (Host.contains(u':'))
+        Host = u'[' + Host + u']';
+    const int Domyslny = Url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80;
+    return Host + u':' + QString::number(Url.port(Domyslny));
+}
+
 // The user name an NTLM proxy gets: "domain\user" loses its domain.
 QString UzytkownikNtlm(const QString& p_Uzytkownik)
 {
@@ -191,6 +205,13 @@ struct TKlientHttp::TDane
     Zegar::time_point OstatniaAktywnosc;
     qint64 OstatniLicznik = 0;
     std::exception_ptr BladWywolania;
+    // The head of the final answer has arrived: what fails now fails in the body.
+    bool NaglowkiOdebrane = false;
+    // The proxy as "host:port" (empty: none), and whether it tunnels with CONNECT.
+    QString SerwerProxy;
+    bool ProxyTunel = false;
+    TDiagnostykaPrzesylania Diagnostyka;
+    int LiczbaZadan = 0;
     // What the body has brought for a stream that is not in memory, not yet written.
     QByteArray DoZapisu;
     qint64 OstatniaZmiana = -1;
@@ -213,6 +234,8 @@ struct TKlientHttp::TDane
     void UstawZdarzenia();
     void Wykonaj(TRodzajZadania p_Rodzaj, const QString& p_Adres, TStream* p_Strumien);
     [[noreturn]] void ZglosBlad(CURLcode p_Kod);
+    [[noreturn]] void ZglosBladHttp();
+    void RozpocznijDiagnostyke(const QString& p_Adres);
     TPrzyczynaTLS PrzyczynaTLS(CURLcode p_Kod) const;
     void SprawdzLimit(qint64 p_Rozmiar) const;
     void SprawdzKodowanie(const QByteArray& p_Wartosc);
@@ -244,6 +267,7 @@ struct TKlientHttp::TDane
     static int PrzedZadaniemCb(void* p_Dane, char* p_IpSerwera, char* p_IpLokalne, int p_PortSerwera,
                                int p_PortLokalny);
     static int GniazdoCb(void* p_Dane, curl_socket_t p_Gniazdo, curlsocktype p_Cel);
+    static curl_socket_t OtworzGniazdoCb(void* p_Dane, curlsocktype p_Cel, curl_sockaddr* p_Adres);
     static int ZamknijGniazdoCb(void* p_Dane, curl_socket_t p_Gniazdo);
 };
 
@@ -264,6 +288,8 @@ size_t TKlientHttp::TDane::NaglowekCb(char* p_Bufor, size_t p_Rozmiar, size_t p_
                 D.Lokalizacja.clear();
                 D.DlugoscTresci = -1;
                 D.Zakodowana = false;
+                D.Diagnostyka.Kodowanie.clear();
+                D.Diagnostyka.DlugoscTresci = -1;
             } else if (Linia.isEmpty()) {
                 D.KoniecNaglowkow();
             } else {
@@ -272,10 +298,13 @@ size_t TKlientHttp::TDane::NaglowekCb(char* p_Bufor, size_t p_Rozmiar, size_t p_
                 if (Nazwa == "location") {
                     D.Lokalizacja = Linia.mid(Dwukropek + 1).trimmed();
                     D.Przekierowanie = !D.Lokalizacja.isEmpty();
-                } else if (Nazwa == "content-length")
+                } else if (Nazwa == "content-length") {
                     D.DlugoscTresci = Linia.mid(Dwukropek + 1).trimmed().toLongLong();
-                else if (Nazwa == "content-encoding")
+                    D.Diagnostyka.DlugoscTresci = D.DlugoscTresci;
+                } else if (Nazwa == "content-encoding") {
+                    D.Diagnostyka.Kodowanie = JakoNazwaOdSerwera(Linia.mid(Dwukropek + 1).trimmed());
                     D.SprawdzKodowanie(Linia.mid(Dwukropek + 1));
+                }
             }
             return Dlugosc;
         },
@@ -297,7 +326,7 @@ void TKlientHttp::TDane::SprawdzKodowanie(const QByteArray& p_Wartosc)
         if (Kodowanie != "gzip" && Kodowanie != "x-gzip" && Kodowanie != "deflate") {
             // An error's body is never used: its status says what went wrong.
             if (Kod >= 400)
-                throw EHttpProtocol(Kod, LiniaStatusu);
+                ZglosBladHttp();
             throw EOdpowiedzOdrzucona(TekstNieobslugiwaneKodowanie(JakoNazwaOdSerwera(Kodowanie)));
         }
         Zakodowana = true;
@@ -308,7 +337,10 @@ void TKlientHttp::TDane::KoniecNaglowkow()
 {
     const bool Informacyjna = Kod >= 100 && Kod < 200;
     const bool Przekierowana = Kod >= 300 && Kod < 400 && Przekierowanie;
-    if (Informacyjna || Przekierowana || Rodzaj != TRodzajZadania::Get)
+    if (Informacyjna || Przekierowana)
+        return;
+    NaglowkiOdebrane = true;
+    if (Rodzaj != TRodzajZadania::Get)
         return;
     const qint64 Rozmiar = DlugoscTresci > 0 ? DlugoscTresci : 0;
     OstatniLicznik = 0;
@@ -477,6 +509,7 @@ int TKlientHttp::TDane::PrzedZadaniemCb(void* p_Dane, char*, char*, int, int)
         [&] {
             D.Wyslane = true;
             D.Aktywnosc();
+            OdczytajPolaczenieTls(D.Curl, D.Uchwyt.get(), D.Diagnostyka);
             D.Zdarzenia.ZmianaStatusu(hsConnected);
             if (D.Rodzaj == TRodzajZadania::Put) {
                 D.OstatniLicznik = 0;
@@ -499,6 +532,23 @@ int TKlientHttp::TDane::GniazdoCb(void* p_Dane, curl_socket_t, curlsocktype p_Ce
             return CURL_SOCKOPT_OK;
         },
         CURL_SOCKOPT_ERROR);
+}
+
+// Every address a connection is tried to, the proxy's or the origin's.
+curl_socket_t TKlientHttp::TDane::OtworzGniazdoCb(void* p_Dane, curlsocktype p_Cel, curl_sockaddr* p_Adres)
+{
+    TDane& D = *static_cast<TDane*>(p_Dane);
+    constexpr qsizetype NajwiecejAdresow = 32;
+    D.Chron(
+        [&] {
+            const QString Adres = AdresGniazda(&p_Adres->addr);
+            if (p_Cel == CURLSOCKTYPE_IPCXN && !Adres.isEmpty() &&
+                D.Diagnostyka.AdresyProbowane.size() < NajwiecejAdresow)
+                D.Diagnostyka.AdresyProbowane << Adres;
+            return 0;
+        },
+        0);
+    return socket(p_Adres->family, p_Adres->socktype | SOCK_CLOEXEC, p_Adres->protocol);
 }
 
 int TKlientHttp::TDane::ZamknijGniazdoCb(void* p_Dane, curl_socket_t p_Gniazdo)
@@ -532,6 +582,10 @@ void TKlientHttp::TDane::UstawZdarzenia()
     Ustaw(CURLOPT_SOCKOPTFUNCTION, &GniazdoCb);
     Ustaw(CURLOPT_SOCKOPTDATA, this);
     Ustaw(CURLOPT_CLOSESOCKETFUNCTION, &ZamknijGniazdoCb);
+    Ustaw(CURLOPT_OPENSOCKETFUNCTION, &OtworzGniazdoCb);
+    Ustaw(CURLOPT_OPENSOCKETDATA, this);
+    Ustaw(CURLOPT_SSL_CTX_FUNCTION, &OgladajCertyfikatCb);
+    Ustaw(CURLOPT_SSL_CTX_DATA, &Diagnostyka.Certyfikat);
     Ustaw(CURLOPT_CLOSESOCKETDATA, this);
 }
 
@@ -540,6 +594,7 @@ void TKlientHttp::TDane::UstawProxy()
     const TUstawieniaProxy& U = Konfiguracja.Proxy;
     const QString Host = UsunProtokol(U.Proxy_Adres).trimmed();
     ProxyTls = false;
+    SerwerProxy.clear();
     if (!U.Proxy_Uzywaj || Host.isEmpty()) {
         // An empty proxy also keeps libcurl from taking one from the environment.
         Ustaw(CURLOPT_PROXY, "");
@@ -567,6 +622,12 @@ void TKlientHttp::TDane::UstawProxy()
     else if (U.Proxy_TypSerwera == TypSerweraSocks5)
         Typ = CURLPROXY_SOCKS5_HOSTNAME;
     Ustaw(CURLOPT_PROXYTYPE, Typ);
+    SerwerProxy = QString::fromUtf8(HostDlaCurl(Host)) + u':' + QString::number(PortProxy(U.Proxy_Port));
+    const char* Schemat = Typ == CURLPROXY_HTTPS             ? "https"
+                          : Typ == CURLPROXY_SOCKS4          ? "socks4"
+                          : Typ == CURLPROXY_SOCKS5_HOSTNAME ? "socks5"
+                                                             : "http";
+    Diagnostyka.Proxy = QString::fromLatin1(Schemat) + QStringLiteral("://") + SerwerProxy;
     if (Konfiguracja.ProxyWlasne)
         Ustaw(CURLOPT_NOPROXY, ""); // a proxy of our own serves every host
 
@@ -611,8 +672,11 @@ void TKlientHttp::TDane::Wykonaj(TRodzajZadania p_Rodzaj, const QString& p_Adres
     CzasDanychMinal = false;
     OstatniLicznik = 0;
     BladWywolania = nullptr;
+    NaglowkiOdebrane = false;
     OstatniaZmiana = -1;
     BuforBledu[0] = '\0';
+    RozpocznijDiagnostyke(p_Adres);
+    ++LiczbaZadan;
     Aktywnosc();
 
     Ustaw(CURLOPT_URL, AdresDlaCurl(p_Adres).constData());
@@ -633,18 +697,27 @@ void TKlientHttp::TDane::Wykonaj(TRodzajZadania p_Rodzaj, const QString& p_Adres
 
     Zdarzenia.ZmianaStatusu(hsResolving);
     const CURLcode Wynik = Curl.easy_perform(Uchwyt.get());
+    ZakonczOgladanieCertyfikatu();
     // The end of the body, whatever the outcome: the target holds what came.
     Chron([this] { return (Oproznij(), 0); }, 0);
+    OdczytajInformacje(Curl, Uchwyt.get(), Diagnostyka);
+    Diagnostyka.KodHttp = Kod;
+    Diagnostyka.LiniaStatusu = LiniaStatusu;
     if (Wynik != CURLE_OK)
         ZglosBlad(Wynik);
-    if (BladWywolania)
+    if (BladWywolania) {
+        Diagnostyka.Faza = NaglowkiOdebrane ? TFazaPrzesylania::Tresc : TFazaPrzesylania::Http;
         std::rethrow_exception(BladWywolania);
+    }
+    Diagnostyka.Faza = TFazaPrzesylania::Http;
     if (Kod >= 400)
-        throw EHttpProtocol(Kod, LiniaStatusu);
+        ZglosBladHttp();
     // A redirect that was not followed (no usable Location, or a 304 to a
     // plain request) brought no body: that is no success.
     if (Kod >= 300)
         throw EOdpowiedzOdrzucona(TekstPrzekierowanieBezAdresu(Kod));
+    Diagnostyka.Faza = TFazaPrzesylania::Koniec;
+    Diagnostyka.Wynik = TWynikProby::Sukces;
     curl_off_t Czas = -1;
     if (Curl.easy_getinfo(Uchwyt.get(), CURLINFO_FILETIME_T, &Czas) == CURLE_OK)
         OstatniaZmiana = Czas;
@@ -658,36 +731,78 @@ void TKlientHttp::TDane::Wykonaj(TRodzajZadania p_Rodzaj, const QString& p_Adres
 // The one place where libcurl's codes become our errors.
 void TKlientHttp::TDane::ZglosBlad(CURLcode p_Kod)
 {
-    if (BladWywolania)
-        std::rethrow_exception(BladWywolania);
-    if (Przerwano.load())
-        throw EPrzesylaniePrzerwane(TekstPrzerwanoPobieranie());
-    if (CzasDanychMinal)
-        throw EReadTimeout(QString::fromLatin1(TekstCzasuOdczytu));
     const QString Opis =
         QString::fromUtf8(BuforBledu[0] != '\0' ? BuforBledu : Curl.easy_strerror(p_Kod)).trimmed();
+    Diagnostyka.KodCurl = p_Kod;
+    Diagnostyka.NazwaKoduCurl = NazwaKoduCurl(p_Kod);
+    Diagnostyka.SzczegolTechniczny = Opis;
+    Diagnostyka.NazwaBleduProxy = NazwaKoduProxy(Diagnostyka.BladProxy);
+    Diagnostyka.Faza = FazaWedlugPostepu(Diagnostyka, Https, ProxyTunel, Wyslane);
+    if (BladWywolania) {
+        Diagnostyka.Faza = NaglowkiOdebrane ? TFazaPrzesylania::Tresc : TFazaPrzesylania::Http;
+        std::rethrow_exception(BladWywolania);
+    }
+    if (Przerwano.load()) {
+        Diagnostyka.Wynik = TWynikProby::Przerwano;
+        throw EPrzesylaniePrzerwane(TekstPrzerwanoPobieranie());
+    }
+    const TFazaPrzesylania FazaOdczytu = NaglowkiOdebrane ? TFazaPrzesylania::Tresc : TFazaPrzesylania::Http;
+    if (CzasDanychMinal) {
+        Diagnostyka.Faza = FazaOdczytu;
+        throw EReadTimeout(QString::fromLatin1(TekstCzasuOdczytu));
+    }
     switch (p_Kod) {
     case CURLE_OPERATION_TIMEDOUT:
-        if (Wyslane)
+        if (Wyslane) {
+            Diagnostyka.Faza = FazaOdczytu;
             throw EReadTimeout(QString::fromLatin1(TekstCzasuOdczytu));
+        }
         throw EConnectTimeout(QString::fromLatin1(TekstCzasuPolaczenia));
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_ISSUER_ERROR:
     case CURLE_SSL_INVALIDCERTSTATUS:
+        Diagnostyka.Faza = TFazaPrzesylania::Tls;
         throw ESSLConnectError(QString::fromLatin1(SSLConnectPrzedrostek) + u'\r' + Opis,
                                PrzyczynaTLS(p_Kod));
     case CURLE_UNSUPPORTED_PROTOCOL:
         // A redirect libcurl was not allowed to follow.
         if (Kod >= 300 && Kod < 400 && Przekierowanie) {
+            Diagnostyka.Faza = TFazaPrzesylania::Http;
             if (Https && Lokalizacja.toLower().startsWith("http:"))
                 throw EOdpowiedzOdrzucona(TekstPrzekierowanieNaHttp());
             throw EOdpowiedzOdrzucona(TekstPrzekierowanieBezAdresu(Kod));
         }
-        throw EBladKlientaHttp(Opis);
+        break;
     default:
-        throw EBladKlientaHttp(Opis);
+        break;
     }
+    const TOpisBleduCurl Opisany =
+        OpiszBladCurl({p_Kod, Diagnostyka.BladSystemu, Diagnostyka.BladProxy, Diagnostyka.KodConnect,
+                       SerwerAdresu(Diagnostyka.Adres), SerwerProxy});
+    Diagnostyka.Faza = Opisany.Faza;
+    throw EBladKlientaHttp(Opisany.Zdanie + u'\r' + TekstSzczegolowTechnicznych(Opis));
+}
+
+// The server's refusal in Polish, with its status line as the detail.
+void TKlientHttp::TDane::ZglosBladHttp()
+{
+    Diagnostyka.Faza = TFazaPrzesylania::Http;
+    // 404 keeps its own fixed text, chosen from the code.
+    if (Kod == 404)
+        throw EHttpProtocol(Kod, LiniaStatusu);
+    throw EHttpProtocol(Kod, TekstBleduHttp(Kod, SerwerAdresu(Diagnostyka.Adres)) + u'\r' +
+                                 TekstSzczegolowTechnicznych(LiniaStatusu));
+}
+
+void TKlientHttp::TDane::RozpocznijDiagnostyke(const QString& p_Adres)
+{
+    const QString Proxy = Diagnostyka.Proxy;
+    Diagnostyka = TDiagnostykaPrzesylania();
+    Diagnostyka.Adres = p_Adres;
+    Diagnostyka.Host = QUrl(p_Adres.trimmed(), QUrl::TolerantMode).host();
+    Diagnostyka.Proxy = SerwerProxy.isEmpty() ? QString() : Proxy;
+    ProxyTunel = !SerwerProxy.isEmpty() && Https && !Proxy.startsWith(QLatin1String("socks"));
 }
 
 TPrzyczynaTLS TKlientHttp::TDane::PrzyczynaTLS(CURLcode p_Kod) const
@@ -752,6 +867,8 @@ void TKlientHttp::Przygotuj(const TKonfiguracjaKlienta& p_Konfiguracja)
         d->Ustaw(CURLOPT_ACCEPT_ENCODING, "deflate, gzip, identity");
     d->Ustaw(CURLOPT_FILETIME, 1L);
     d->Ustaw(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    // The peer's certificate for the diagnostic record.
+    d->Ustaw(CURLOPT_CERTINFO, 1L);
 
     d->Ustaw(CURLOPT_SSL_VERIFYPEER, 1L);
     d->Ustaw(CURLOPT_SSL_VERIFYHOST, 2L);
@@ -794,6 +911,16 @@ TOdpowiedzHead TKlientHttp::Sprawdz(const QString& p_Adres)
 {
     d->Wykonaj(TRodzajZadania::Head, p_Adres, nullptr);
     return {d->OstatniaZmiana, d->DlugoscTresci};
+}
+
+const TDiagnostykaPrzesylania& TKlientHttp::Diagnostyka() const
+{
+    return d->Diagnostyka;
+}
+
+int TKlientHttp::LiczbaZadan() const
+{
+    return d->LiczbaZadan;
 }
 
 int TKlientHttp::KodOdpowiedzi() const

@@ -15,6 +15,7 @@
 // abort flag it is given may be set from another thread.
 #pragma once
 
+#include "KWFunkcje/DiagnostykaPrzesylania.h"
 #include "KWKontrolki/TypyOpcjeInternetowe.h"
 
 #include <QString>
@@ -100,6 +101,11 @@ public:
     // PUT of p_Zrodlo from its current position; the answer's body is dropped.
     void Wyslij(const QString& p_Adres, TStream& p_Zrodlo);
     TOdpowiedzHead Sprawdz(const QString& p_Adres);
+
+    // What the last request that went out went through.
+    const TDiagnostykaPrzesylania& Diagnostyka() const;
+    // Requests that went out (or tried to) so far.
+    int LiczbaZadan() const;
 
     // The HTTP status of the last request (0 when none arrived).
     int KodOdpowiedzi() const;

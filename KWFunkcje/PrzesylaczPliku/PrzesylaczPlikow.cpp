@@ -1,5 +1,6 @@
 #include "KWFunkcje/PrzesylaczPliku.h"
 
+#include "KWFunkcje/DiagnostykaPrzesylania.h"
 #include "KWFunkcje/KWFunGUI.h"
 #include "KWFunkcje/PrzesylaczPliku/PobranePliki.h"
 #include "KWFunkcje/PrzesylaczPliku/TekstyBledow.h"
@@ -158,8 +159,13 @@ TPrzesylaczPlikow::TWynik TPrzesylaczPlikow::WykonajPrzeslanie(const QString& p_
                                                                bool p_PobierzTylkoGdyNowszy)
 {
     return ZPrzedrostkiemBledu([&] {
-        if (BrakBibliotekSSL(true))
-            return TWynik{TRodzajWyniku::BrakBibliotekSSL, KomunikatBrakuBibliotekSSL()};
+        if (BrakBibliotekSSL(true)) {
+            const TWynik Brak{TRodzajWyniku::BrakBibliotekSSL, KomunikatBrakuBibliotekSSL()};
+            TDiagnostykaPrzesylania Proba;
+            Proba.Adres = p_Zrodlo;
+            ZapiszProbe(Proba, Brak);
+            return Brak;
+        }
         const auto Uruchom = [&](TWatekPrzesylacza& p_Watek) {
             p_Watek.PrzeslijPlik(p_Zrodlo, p_Cel, p_Kierunek, p_ObslugaKompresji, p_Login, p_Haslo,
                                  p_PobierzTylkoGdyNowszy);
@@ -191,8 +197,13 @@ TPrzesylaczPlikow::WykonajPrzeslanieStrumienia(const QString& p_Zrodlo, TStream&
                                                const QString& p_Login, const QString& p_Haslo)
 {
     return ZPrzedrostkiemBledu([&] {
-        if (BrakBibliotekSSL(true))
-            return TWynik{TRodzajWyniku::BrakBibliotekSSL, KomunikatBrakuBibliotekSSL()};
+        if (BrakBibliotekSSL(true)) {
+            const TWynik Brak{TRodzajWyniku::BrakBibliotekSSL, KomunikatBrakuBibliotekSSL()};
+            TDiagnostykaPrzesylania Proba;
+            Proba.Adres = p_Zrodlo;
+            ZapiszProbe(Proba, Brak);
+            return Brak;
+        }
         const auto Uruchom = [&](TWatekPrzesylacza& p_Watek) {
             // A mirror attempt starts where the caller's stream stood.
             p_Strumien.SetPosition(p_Poczatek);
@@ -252,8 +263,31 @@ TPrzesylaczPlikow::TWynik TPrzesylaczPlikow::Przeprowadz(const TUruchomienie& p_
     }
     Watek.wait();
     const TWynik Wynik = p_Ocen(Watek);
+    ZapiszProbe(Watek.Diagnostyka(), Wynik);
     ZglosPostep();
     return Wynik;
+}
+
+// The record of an attempt, with the outcome its caller sees.
+void TPrzesylaczPlikow::ZapiszProbe(TDiagnostykaPrzesylania p_Proba, const TWynik& p_Wynik)
+{
+    p_Proba.TekstBledu = p_Wynik.Tekst;
+    switch (p_Wynik.Rodzaj) {
+    case TRodzajWyniku::Sukces:
+        p_Proba.Wynik = TWynikProby::Sukces;
+        p_Proba.Faza = TFazaPrzesylania::Koniec;
+        break;
+    case TRodzajWyniku::Przerwano:
+        p_Proba.Wynik = TWynikProby::Przerwano;
+        break;
+    case TRodzajWyniku::BrakBibliotekSSL:
+    case TRodzajWyniku::Blad:
+        p_Proba.Wynik = TWynikProby::Blad;
+        if (p_Proba.Faza == TFazaPrzesylania::Koniec)
+            p_Proba.Faza = TFazaPrzesylania::Przygotowanie;
+        break;
+    }
+    ZapiszDiagnostyke(p_Proba);
 }
 
 void TPrzesylaczPlikow::ZglosPostep()

@@ -35,7 +35,8 @@ QString TekstPrzyczynyTLS(TPrzyczynaTLS p_Przyczyna);
 
 // The text of a failed transfer, without its hint: a read time-out, a connect
 // time-out, a 404 answer (p_KodHttp: the status of the failed request, 0 when
-// none), else the error's own message, with the TLS cause on its own line
+// none), else the error's own message (for a failure of libcurl's or an
+// HTTP error status, the Polish sentence with its detail), with the TLS cause on its own line
 // when no method connected; an empty message becomes
 // "nieznany błąd pobierania".
 QString TekstBleduPrzesylania(const Exception& p_Blad, int p_KodHttp);

@@ -304,6 +304,14 @@ void TWatekPrzesylacza::PrzeslijZWersjamiSSL(const QString& p_Adres, TStream& p_
 {
     const qint64 Poczatek = p_Strumien.Position();
     TPrzyczynaTLS Przyczyna = TPrzyczynaTLS::Nieznana;
+    const int ZadaniaPrzed = FDHTTP->LiczbaZadan();
+    // The record of the last attempt that went out, with the count of those.
+    const auto Zapamietaj = [&] {
+        if (FDHTTP->LiczbaZadan() > ZadaniaPrzed) {
+            FDiagnostyka = FDHTTP->Diagnostyka();
+            FDiagnostyka.ProbyTls = FDHTTP->LiczbaZadan() - ZadaniaPrzed;
+        }
+    };
     for (std::size_t Indeks = FIndeksWersjiSSL; Indeks < WersjeSSL.size(); ++Indeks) {
         // Nothing of an earlier attempt stays past a shorter body. Only when
         // there is something to cut: ext4 takes a file cut to length 0 as
@@ -316,12 +324,17 @@ void TWatekPrzesylacza::PrzeslijZWersjamiSSL(const QString& p_Adres, TStream& p_
         PrzygotujKlienta(WersjeSSL[Indeks]);
         try {
             WykonajZadanie(p_Adres, p_Strumien);
+            Zapamietaj();
             FIndeksWersjiSSL = Indeks;
             return;
         } catch (const ESSLConnectError& Blad) {
+            Zapamietaj();
             // The first real refusal says why; the methods after it only repeat it.
             if (Przyczyna == TPrzyczynaTLS::Nieznana)
                 Przyczyna = Blad.Przyczyna();
+        } catch (...) {
+            Zapamietaj();
+            throw;
         }
     }
     throw EBrakWersjiSSL(TekstBrakWersjiSSL(), Przyczyna);
@@ -390,6 +403,13 @@ void TWatekPrzesylacza::ObsluzBlad(const Exception& p_Blad)
     // The targets were never touched: only the bodies of this call go.
     UsunPlikiTymczasowe();
     const QString Pelny = DodajWskazowke(Tekst, GlobalneUstawieniaProxy());
+    if (dynamic_cast<const EPrzesylaniePrzerwane*>(&p_Blad) != nullptr)
+        FDiagnostyka.Wynik = TWynikProby::Przerwano;
+    else
+        FDiagnostyka.Wynik = TWynikProby::Blad;
+    if (dynamic_cast<const EZapisPliku*>(&p_Blad) != nullptr)
+        FDiagnostyka.Faza = TFazaPrzesylania::Tresc;
+    FDiagnostyka.TekstBledu = Pelny;
     std::lock_guard Blokada(FSekcja);
     FTrescWyjatku = Pelny;
     FDaneStatusu.StatusPrzesylacza = TStatusPrzesylacza::swBlad;

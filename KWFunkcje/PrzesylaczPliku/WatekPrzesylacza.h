@@ -68,6 +68,8 @@ public:
     // After the thread ended: hands over the temporaries of a list download
     // that succeeded (empty otherwise).
     std::vector<TPlikPobrany> ZabierzPlikiPobrane();
+    // After the thread ended: what the last request went through.
+    const TDiagnostykaPrzesylania& Diagnostyka() const { return FDiagnostyka; }
 
 protected:
     void run() override;
@@ -125,6 +127,7 @@ private:
     // The TLS method of the last success; later items start there.
     std::size_t FIndeksWersjiSSL = 0;
     std::vector<TPlikPobrany> FPlikiPobrane;
+    TDiagnostykaPrzesylania FDiagnostyka;
 };
 
 } // namespace kw

@@ -279,7 +279,7 @@ TEST_F(TPrzesylanie, KodowanieKtoregoNieOferowanoJestOdrzucane)
              Ponow,
          ""},
         // An error keeps its own text.
-        {"/br-500", true, "HTTP/1.1 500 Internal Server Error" + Ponow, ""},
+        {"/br-500", true, BladSerwera(Serwer.Host(), 500, "HTTP/1.1 500 Internal Server Error") + Ponow, ""},
         // Nothing is decoded when compression is off: the body comes as sent.
         {"/zstd", false, "", "abc"},
     };
@@ -392,8 +392,8 @@ TEST_F(TPrzesylanie, WynikZaleznyOdRodzajuBleduNieOdTekstu)
     Serwer.Ustaw("/czas", JakCzas);
 
     const std::pair<const char*, QString> Przypadki[] = {
-        {"/tls", "HTTP/1.1 500 Error connecting with SSL." + Ponow},
-        {"/czas", "HTTP/1.1 503 Gateway timeout, timed out" + Ponow},
+        {"/tls", BladSerwera(Serwer.Host(), 500, "HTTP/1.1 500 Error connecting with SSL.") + Ponow},
+        {"/czas", BladSerwera(Serwer.Host(), 503, "HTTP/1.1 503 Gateway timeout, timed out") + Ponow},
     };
     for (const auto& [Sciezka, Wynik] : Przypadki) {
         SCOPED_TRACE(Sciezka);

@@ -25,6 +25,14 @@ inline const QString NieZnaleziono =
     QStringLiteral("nie znaleziono żądanego zasobu na serwerze (błąd HTTP 404)");
 inline const QString CzasPrzesylania = QStringLiteral("przekroczony czas oczekiwania na przesyłanie");
 inline const QString CzasPolaczenia = QStringLiteral("przekroczony czas oczekiwania na połączenie");
+// An error status other than 404: the Polish sentence, then the status line as the detail.
+inline QString BladSerwera(const QString& p_Serwer, int p_Kod, const QString& p_LiniaStatusu)
+{
+    return QStringLiteral("błąd po stronie serwera %1 (błąd HTTP %2)\rSzczegóły techniczne: %3")
+        .arg(p_Serwer)
+        .arg(p_Kod)
+        .arg(p_LiniaStatusu);
+}
 inline const QString BrakSSL = QStringLiteral(
     "Nie udało się zainicjować połączenia wspieranymi przez aplikację wersjami protokołu SSL.");
 

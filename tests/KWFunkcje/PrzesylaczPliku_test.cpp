@@ -197,7 +197,8 @@ TEST_F(TPrzesylanie, BledyDajaJedenTekstZeWskazowkaIZostawiajaPlik)
     };
     const TPrzypadek Przypadki[] = {
         {"404", Serwer.Adres("/brak"), NieZnaleziono + Ponow},
-        {"500", Serwer.Adres("/500"), "HTTP/1.1 500 Internal Server Error" + Ponow},
+        {"500", Serwer.Adres("/500"),
+         BladSerwera(Serwer.Host(), 500, "HTTP/1.1 500 Internal Server Error") + Ponow},
         {"cisza przed naglowkami", Serwer.Adres("/cisza-naglowki"), CzasPrzesylania + Ponow},
         {"cisza w tresci", Serwer.Adres("/cisza-tresc"), CzasPrzesylania + Ponow},
         {"polaczenie nie dochodzi", QStringLiteral("http://127.0.0.1:%1/").arg(Gluchy.Port()),
@@ -480,7 +481,9 @@ TEST_F(TPrzesylanie, WysylaPlikiPrzezPut)
     Odmowa.Status = 403;
     Serwer.Ustaw("/zabronione", Odmowa);
     EXPECT_EQ(WyslijPlikDoSieci(Pierwszy, Serwer.Adres("/zabronione"), {}, true),
-              "HTTP/1.1 403 Forbidden" + Ponow);
+              "serwer " + Serwer.Host() +
+                  " odmówił dostępu do zasobu (błąd HTTP 403)\rSzczegóły techniczne: HTTP/1.1 403 Forbidden" +
+                  Ponow);
     EXPECT_TRUE(QFileInfo::exists(Pierwszy)) << "an upload never deletes its source";
 
     const QString Brak = Plik("nie-ma.bin");

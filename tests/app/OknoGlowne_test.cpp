@@ -24,6 +24,8 @@
 #include "tests/wspolne/SerweryTestowe.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QLabel>
@@ -417,4 +419,60 @@ TEST(OknoGlowneProgram, UiDumpAfterTheFirstShowThenQuits)
                               "edProxyAdres"},
                       {"Nastepny", "frmOknoGlowne/fraEdycjaPolaczenInternet/FrameEdycjaOpcjiProxy/"
                                    "gbxOpcjeProxy/edProxyAdres"}}}});
+}
+
+TEST_F(OknoGlowne, ReportOfTheLastTestIsSavedAndCopiedWithoutThePassword)
+{
+    const QString haslo = QStringLiteral("Bardzo-Tajne-9");
+    SerwerHttps www;
+    SerwerHttps aktualizacje;
+    www.Ustaw("/nbp/datybraktabel.txt", {.Tresc = QByteArray("dane")});
+    aktualizacje.Ustaw("/serwis/aktualizacje.php", {.Status = 500});
+    UstawSerwerWWW(www.Host());
+    UstawSerwerAktualizacji(aktualizacje.Host());
+    UstawPlikCA(www.PlikCA());
+    ProxySquid squid(LogowanieProxy::Basic, "serwisant", haslo);
+    EXPECT_FALSE(Okno.butRaport->isEnabled()) << "nothing to report before a test";
+
+    TFrameEdycjaPolaczenInternet& ramka = *Okno.fraEdycjaPolaczenInternet;
+    TFrameEdycjaOpcjiProxy& proxy = *ramka.FrameEdycjaOpcjiProxy;
+    QTest::mouseClick(ramka.rbProxy, Qt::LeftButton, {}, QPoint(6, ramka.rbProxy->height() / 2));
+    proxy.edProxyAdres->setText("127.0.0.1");
+    proxy.edProxyPort->setText(QString::number(squid.Port()));
+    proxy.chbLogujDoProxy->setChecked(true);
+    proxy.edProxyLogin->setText("serwisant");
+    proxy.edProxyHaslo->setText(haslo);
+    QTest::mouseClick(Okno.butTest, Qt::LeftButton);
+    ASSERT_EQ(Komunikaty.size(), 1);
+    EXPECT_TRUE(Okno.butRaport->isEnabled());
+    EXPECT_EQ(Okno.butRaport->geometry(), QRect(91, 44, 75, 25));
+
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath("raport.txt");
+    ASSERT_TRUE(Okno.ZapiszRaport(plik));
+    QFile zapisany(plik);
+    ASSERT_TRUE(zapisany.open(QIODevice::ReadOnly));
+    const QString raport = QString::fromUtf8(zapisany.readAll());
+    Okno.KopiujRaport();
+    const QString schowek = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(schowek, raport);
+    for (const QString& tekst : {raport, schowek}) {
+        EXPECT_FALSE(tekst.contains(haslo));
+        EXPECT_TRUE(tekst.contains("Rodzaj połączenia: serwer proxy")) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains("użytkownik serwisant"));
+        EXPECT_TRUE(
+            tekst.contains("Zasób 1: https://" + www.Host() + "/nbp/datybraktabel.txt\n  Wynik: pobrano"));
+        EXPECT_TRUE(tekst.contains("Wynik: błąd na etapie: żądanie i odpowiedź HTTP"));
+        EXPECT_TRUE(tekst.contains("błąd po stronie serwera " + aktualizacje.Host() + " (błąd HTTP 500)"));
+        EXPECT_TRUE(tekst.contains("TLS: TLSv1.3"));
+        EXPECT_TRUE(tekst.contains("odpowiedź na CONNECT 200"));
+    }
+
+    // A save that cannot be made says so and leaves nothing half-written.
+    Komunikaty.clear();
+    EXPECT_FALSE(Okno.ZapiszRaport(katalog.filePath("brak/raport.txt")));
+    ASSERT_EQ(Komunikaty.size(), 1);
+    EXPECT_TRUE(Komunikaty[0].Tresc.startsWith("Nie można zapisać raportu do pliku "))
+        << Komunikaty[0].Tresc.toStdString();
+    EXPECT_EQ(Komunikaty[0].Typ, TMsgDlgType::mtError);
 }

@@ -3,11 +3,15 @@
 #include "KWFunkcje/UstawOpcjeInternetowe.h"
 #include "KWFunkcje/UstawieniaPolaczenia.h"
 
+#include "tests/wspolne/SchematJson.h"
 #include "tests/wspolne/SerweryTestowe.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -303,4 +307,149 @@ TEST(TrybKonsolowy, OptionsObjectSetsWhatTheParametersSay)
         EXPECT_EQ(GlobalneUstawieniaProxy(), p.Oczekiwane) << p.Rodzaj;
     }
     UstawGlobalneUstawieniaProxy(poprzednie);
+}
+
+namespace {
+
+QJsonObject JakoJson(const WynikProgramu& p_Wynik)
+{
+    QJsonParseError blad;
+    const QJsonDocument dokument = QJsonDocument::fromJson(p_Wynik.Wyjscie.toUtf8(), &blad);
+    EXPECT_EQ(blad.error, QJsonParseError::NoError) << p_Wynik.Wyjscie.toStdString();
+    return dokument.object();
+}
+
+void SprawdzZeSchematem(const QJsonObject& p_Dokument)
+{
+    const QStringList bledy = SprawdzSchemat(WczytajSchemat("wynik-testu.schema.json"), p_Dokument);
+    EXPECT_TRUE(bledy.isEmpty()) << bledy.join('\n').toStdString();
+}
+
+} // namespace
+
+TEST(TrybKonsolowy, JsonResultNamesEachResourcesPhaseAndTheSettingsButNeverThePassword)
+{
+    const QString haslo = QStringLiteral("Tajne-Haslo-7");
+    SerwerHttps www;
+    SerwerHttps aktualizacje;
+    www.Ustaw("/nbp/datybraktabel.txt", {.Tresc = QByteArray("dane")});
+    // The mirror of resource 1 is on the update host: not there either.
+    aktualizacje.Ustaw("/serwis/aktualizacje.php", {.Status = 500});
+    SerwerHttps dodatkowy;
+    dodatkowy.Ustaw("/inny", {});
+    ProxySquid proxy(LogowanieProxy::Basic, "serwisant", haslo);
+    QTemporaryDir katalog;
+    const QString ini = ZapiszIni(katalog, ("Proxy_Haslo=" + haslo + "\r\n").toUtf8());
+
+    const WynikProgramu wynik = UruchomProgram(
+        QStringList{"-konsola", "-(Wynik)json", "-(IniFile)" + ini, "-(RodzajPolaczenia)2",
+                    "-(Proxy_Adres)127.0.0.1", "-(Proxy_Port)" + QString::number(proxy.Port()),
+                    "-Proxy_Autentykacja", "-(Proxy_Uzytkownik)serwisant", "-(PlikCA)" + www.PlikCA(),
+                    "-(DodatkowyAdres)" + dodatkowy.Adres("/inny") + " https://127.0.0.1:1/x"} +
+        Hosty(www.Host(), aktualizacje.Host()));
+    EXPECT_EQ(wynik.Kod, 1) << "the exit code stays as it is" << wynik.Bledy.toStdString();
+    EXPECT_FALSE(wynik.Wyjscie.contains(haslo));
+    const QJsonObject json = JakoJson(wynik);
+    SprawdzZeSchematem(json);
+    EXPECT_EQ(json["kodWyjscia"].toInt(), 1);
+    EXPECT_FALSE(json["sukces"].toBool());
+    const QJsonObject polaczenie = json["polaczenie"].toObject();
+    EXPECT_EQ(polaczenie["rodzaj"].toString(), "proxy");
+    EXPECT_EQ(polaczenie["proxy"].toObject()["uzytkownik"].toString(), "serwisant");
+
+    const QJsonArray zasoby = json["zasoby"].toArray();
+    ASSERT_EQ(zasoby.size(), 4) << "the two fixed resources, then the additional ones";
+    const struct
+    {
+        QString Adres;
+        const char* Wynik;
+        const char* Faza;
+    } oczekiwane[] = {
+        {"https://" + www.Host() + "/nbp/datybraktabel.txt", "sukces", "koniec"},
+        {"https://" + aktualizacje.Host() + "/serwis/aktualizacje.php", "blad", "http"},
+        {dodatkowy.Adres("/inny"), "sukces", "koniec"},
+        {"https://127.0.0.1:1/x", "blad", "proxy"},
+    };
+    for (qsizetype i = 0; i < zasoby.size(); ++i) {
+        const QJsonObject zasob = zasoby[i].toObject();
+        SCOPED_TRACE(oczekiwane[i].Adres.toStdString());
+        EXPECT_TRUE(zasob["adres"].toString().startsWith(oczekiwane[i].Adres))
+            << zasob["adres"].toString().toStdString();
+        EXPECT_EQ(zasob["wynik"].toString(), oczekiwane[i].Wynik);
+        EXPECT_EQ(zasob["faza"].toString(), oczekiwane[i].Faza);
+        ASSERT_FALSE(zasob["proby"].toArray().isEmpty());
+        const QJsonObject proba = zasob["proby"].toArray().last().toObject();
+        EXPECT_TRUE(proba["polaczenie"].toObject()["proxy"].toString().startsWith("http://127.0.0.1:"));
+    }
+    const QJsonObject tls = zasoby[0].toObject()["proby"].toArray()[0].toObject()["tls"].toObject();
+    EXPECT_EQ(tls["wersja"].toString(), "TLSv1.3");
+    EXPECT_TRUE(tls["certyfikat"].toObject()["wystawca"].toString().contains("Testowe CA"));
+    EXPECT_EQ(zasoby[1].toObject()["proby"].toArray()[0].toObject()["http"].toObject()["kod"].toInt(), 500);
+    // The proxy could not reach port 1: its answer to CONNECT says so.
+    EXPECT_TRUE(zasoby[3].toObject()["tekstBledu"].toString().startsWith("serwer proxy 127.0.0.1:"))
+        << zasoby[3].toObject()["tekstBledu"].toString().toStdString();
+}
+
+TEST(TrybKonsolowy, JsonResultOfOfflineAndSuccessfulRunsValidates)
+{
+    SerwerHttps www;
+    www.Ustaw("/nbp/datybraktabel.txt", {});
+    www.Ustaw("/serwis/aktualizacje.php", {});
+    const struct
+    {
+        QStringList Argumenty;
+        int Kod;
+        const char* Wynik;
+    } przypadki[] = {
+        {{"-offline"}, 1, "offline"},
+        {{"-(RodzajPolaczenia)1", "-(PlikCA)" + www.PlikCA()}, 0, "sukces"},
+    };
+    for (const auto& p : przypadki) {
+        const WynikProgramu wynik = UruchomProgram(QStringList{"-konsola", "-(Wynik)json"} + p.Argumenty +
+                                                   Hosty(www.Host(), www.Host()));
+        EXPECT_EQ(wynik.Kod, p.Kod) << wynik.Wyjscie.toStdString();
+        const QJsonObject json = JakoJson(wynik);
+        SprawdzZeSchematem(json);
+        EXPECT_EQ(json["zasoby"].toArray().size(), 2);
+        for (const QJsonValue& zasob : json["zasoby"].toArray())
+            EXPECT_EQ(zasob.toObject()["wynik"].toString(), p.Wynik);
+    }
+}
+
+TEST(TrybKonsolowy, ResultFormatAndAdditionalAddressesAreChecked)
+{
+    const struct
+    {
+        QString Argument;
+        QString Komunikat;
+    } przypadki[] = {
+        {"-(Wynik)xml", "Nieprawidłowa wartość parametru Wynik: xml"},
+        {"-(DodatkowyAdres)http://example.test/",
+         "Nieprawidłowa wartość parametru DodatkowyAdres: http://example.test/"},
+        {"-(DodatkowyAdres)https://jan:haslo@example.test/",
+         "Nieprawidłowa wartość parametru DodatkowyAdres: https://example.test/"},
+        {"-(DodatkowyAdres)https://", "Nieprawidłowa wartość parametru DodatkowyAdres: https://"},
+        {"-(DodatkowyAdres)" + QString("https://a.test/ ").repeated(11),
+         "Nieprawidłowa wartość parametru DodatkowyAdres: więcej niż 10 adresów"},
+    };
+    for (const auto& p : przypadki) {
+        const WynikProgramu wynik = UruchomProgram({"-konsola", "-offline", p.Argument});
+        EXPECT_EQ(wynik.Kod, 2) << p.Argument.toStdString();
+        EXPECT_EQ(wynik.Bledy, p.Komunikat + "\n");
+        EXPECT_TRUE(wynik.Wyjscie.isEmpty());
+    }
+}
+
+TEST(TrybKonsolowy, AdditionalAddressesFromTheParametersFileAreTestedAfterTheFixedOnes)
+{
+    QTemporaryDir katalog;
+    const QString ini =
+        ZapiszIni(katalog, "offline=1\r\nDodatkowyAdres=https://inny.test/a https://trzeci.test/b\r\n");
+    const WynikProgramu wynik =
+        UruchomProgram(QStringList{"-konsola", "-(IniFile)" + ini} + Hosty("w.test", "a.test"));
+    EXPECT_EQ(wynik.Kod, 1);
+    EXPECT_EQ(wynik.Wyjscie, QString("Błąd testu https://w.test/nbp:\nwłączony tryb offline\n"
+                                     "Błąd testu https://a.test:\nwłączony tryb offline\n"
+                                     "Błąd testu https://inny.test/a:\nwłączony tryb offline\n"
+                                     "Błąd testu https://trzeci.test/b:\nwłączony tryb offline\n"));
 }
