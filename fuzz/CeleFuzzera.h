@@ -9,7 +9,9 @@
 #include "fuzz/KodowanieZnakow_fuzz.h"
 #include "fuzz/KonwersjeLiczb_fuzz.h"
 #include "fuzz/PlikIni_fuzz.h"
+#include "fuzz/PlikObiektu_fuzz.h"
 #include "fuzz/SciezkiPol_fuzz.h"
+#include "fuzz/ZapisBinarny_fuzz.h"
 
 namespace kw::fuzz {
 
@@ -26,7 +28,9 @@ inline constexpr TCelFuzzera CeleFuzzera[] = {
     {"KodowanieZnakow_fuzz", SprawdzKodowanieZnakow},
     {"KonwersjeLiczb_fuzz", SprawdzKonwersjeLiczb},
     {"PlikIni_fuzz", SprawdzPlikIni},
+    {"PlikObiektu_fuzz", SprawdzPlikObiektu},
     {"SciezkiPol_fuzz", SprawdzSciezkiPol},
+    {"ZapisBinarny_fuzz", SprawdzZapisBinarny},
 };
 
 } // namespace kw::fuzz
