@@ -1,4 +1,5 @@
 // The binary form (Part 6.1): golden bytes, round trips and hostile input.
+#include "KWKontrolki/TypyPolBazowe/JadroKlas.h"
 #include "KWKontrolki/TypyPolBazowe/LiczbyZwarte.h"
 #include "KWKontrolki/TypyPolBazowe/WyborPol.h"
 #include "KWKontrolki/TypyPolBazowe/ZapisBinarny.h"
@@ -31,6 +32,17 @@ protected:
     TWezel() = default;
 };
 KW_KLASA_IMPL(TWezel, "ZapisBinarny_test")
+
+// A parameter array beside a nested object and a pointer to it.
+class TZTablica : public TObiekt
+{
+    KW_KLASA(TZTablica, TObiekt)
+    KW_POLA(Wl::Pole<TArrayOfConst>("Tablica"), Wl::Pole<testy::TPodobiekt>("Pod"), Wl::WskObiektu("Wsk"))
+
+protected:
+    TZTablica() = default;
+};
+KW_KLASA_IMPL(TZTablica, "ZapisBinarny_test")
 
 namespace {
 
@@ -287,6 +299,43 @@ TEST(ZapisBinarny, ValueLists)
     auto kopia = Utworz<TZListamiWartosci>();
     Wczytaj(*kopia, Zapisz(*o));
     EXPECT_EQ(kopia->Porownaj(o.get(), nullptr), 0);
+}
+
+// ---------------------------------------------------------- parameter arrays
+
+TEST(ZapisBinarny, ParameterArrayGolden)
+{
+    auto t = Utworz<TArrayOfConst>();
+    t->Inicjuj({7, 2.5, QString::fromUtf8("ż")});
+    EXPECT_EQ(Zapisz(*t).toHex(' '), QByteArray("03 00 07 00 00 00 03 00 00 00 00 00 00 00 a0 00 40 11 02 c5 bc"));
+    auto kopia = Utworz<TArrayOfConst>();
+    Wczytaj(*kopia, Zapisz(*t));
+    EXPECT_EQ(kopia->Porownaj(t.get(), nullptr), 0);
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { Wczytaj(*kopia, Hex("012000")); }), "TArrayOfConst: wrong param");
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { Wczytaj(*kopia, Hex("01070358595a")); }),
+              QString::fromUtf8("TMemoryStream.WykonajOdczyt: błędna klasa XYZ"));
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { Wczytaj(*kopia, Hex("01080358595a")); }),
+              QString::fromUtf8("TMemoryStream.WykonajOdczyt: nieznana klasa XYZ"));
+}
+
+// Regression (5.11): reading an object element registered its objects though
+// writing never listed them, so later pointer positions shifted.
+TEST(ZapisBinarny, ObjectElementsOfAnArrayRegisterNothing)
+{
+    JadroKlas().RejestrujKlase(TWzorcowa::KlasaStatyczna());
+    auto element = Utworz<TWzorcowa>();
+    element->GetObiekt<testy::TPodobiekt>(4).UstawX(5);
+    auto o = Utworz<TZTablica>();
+    o->GetObiekt<TArrayOfConst>(0).Inicjuj({ArgPola(element.get())});
+    o->GetObiekt<testy::TPodobiekt>(1).UstawX(1);
+    o->SetWsk(2, &o->GetObiekt<testy::TPodobiekt>(1));
+    auto kopia = Utworz<TZTablica>();
+    Wczytaj(*kopia, Zapisz(*o));
+    EXPECT_EQ(kopia->GetWsk(2), &kopia->GetObiekt<testy::TPodobiekt>(1));
+    const TPole* wczytany = kopia->GetObiekt<TArrayOfConst>(0).Parametry(0).Obiekt();
+    ASSERT_NE(wczytany, nullptr);
+    EXPECT_EQ(static_cast<const TObiekt*>(wczytany)->Porownaj(element.get(), nullptr), 0);
+    JadroKlas().WyrejestrujKlase(TWzorcowa::KlasaStatyczna());
 }
 
 // ------------------------------------------------------------ hostile input
