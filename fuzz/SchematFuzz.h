@@ -30,7 +30,8 @@ class TWezelFuzz : public TObiekt
             Wl::DateTime("Chwila"), Wl::Date("Dzien"), Wl::Time("Godzina"), Wl::RefObiektu("Odnosnik"),
             Wl::WskObiektu("Wskaznik"), Wl::Pole<TWezelFuzz>("Dalej"), Wl::Pole<TListaElementowFuzz>("Lista"),
             Wl::Pole<TListaWskObiektow>("Wskazania"), Wl::Pole<TPoleIntList>("Numery"), Wl::StrList("Teksty"),
-            Wl::WideStrList("Szerokie"), Wl::Pole<TPoleDoubleList>("Ulamki"), Wl::Pole<TPoleInt64List>("Duze"))
+            Wl::WideStrList("Szerokie"), Wl::Pole<TPoleDoubleList>("Ulamki"), Wl::Pole<TPoleInt64List>("Duze"),
+            Wl::Pole<TArrayOfConst>("Tablica"))
 
 protected:
     TWezelFuzz() = default;
