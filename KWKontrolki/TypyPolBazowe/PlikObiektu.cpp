@@ -1,5 +1,6 @@
 // The file container (Part 6.1): see PlikObiektu.h.
 #include "KWKontrolki/TypyPolBazowe/PlikObiektu.h"
+#include "KWKontrolki/TypyPolBazowe/StrumienieZlib.h"
 
 #include "KWKontrolki/BlowFish.h"
 #include "KWKontrolki/TypyPolBazowe/ObiektBazowy.h"
@@ -7,8 +8,6 @@
 #include "platforma/KodowanieZnakow.h"
 
 #include <QSaveFile>
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -38,133 +37,6 @@ TObslugaFormyPliku DajForme(std::uint16_t p_Forma)
     std::lock_guard blokada(ZamekForm());
     return p_Forma < Formy().size() ? Formy()[p_Forma] : TObslugaFormyPliku{};
 }
-
-// ---------------------------------------------------------- zlib streams
-
-// Compresses what is written into p_Cel at zlib's maximum level (zlib
-// wrapper); Zakoncz flushes the end of the stream.
-class TStrumienKompresji : public TStream
-{
-public:
-    explicit TStrumienKompresji(TStream& p_Cel) : FCel(p_Cel)
-    {
-        std::memset(&FZ, 0, sizeof(FZ));
-        if (deflateInit(&FZ, Z_BEST_COMPRESSION) != Z_OK)
-            throw EWriteError(QStringLiteral("Stream write error"));
-    }
-    ~TStrumienKompresji() override { deflateEnd(&FZ); }
-
-    qint64 Write(const void* p_Buffer, qint64 p_Count) override
-    {
-        const auto* dane = static_cast<const Bytef*>(p_Buffer);
-        qint64 zostalo = p_Count;
-        while (zostalo > 0) {
-            const uInt kawalek = uInt(std::min<qint64>(zostalo, 0x40000000));
-            FZ.next_in = const_cast<Bytef*>(dane);
-            FZ.avail_in = kawalek;
-            Pompuj(Z_NO_FLUSH);
-            dane += kawalek;
-            zostalo -= kawalek;
-        }
-        FZapisano += p_Count;
-        return p_Count;
-    }
-    void Zakoncz()
-    {
-        FZ.next_in = nullptr;
-        FZ.avail_in = 0;
-        Pompuj(Z_FINISH);
-    }
-    qint64 Read(void*, qint64) override { throw EReadError(QStringLiteral("Stream read error")); }
-    qint64 Seek(qint64 p_Offset, TSeekOrigin p_Origin) override
-    {
-        if (p_Offset == 0 && p_Origin == TSeekOrigin::soCurrent)
-            return FZapisano;
-        throw EStreamError(QStringLiteral("Stream seek error"));
-    }
-    qint64 Size() const override { return FZapisano; }
-    void SetSize(qint64) override { throw EStreamError(QStringLiteral("Stream seek error")); }
-    qint64 Position() const override { return FZapisano; }
-
-private:
-    void Pompuj(int p_Flush)
-    {
-        Bytef bufor[0x10000];
-        int wynik = Z_OK;
-        do {
-            FZ.next_out = bufor;
-            FZ.avail_out = sizeof(bufor);
-            wynik = deflate(&FZ, p_Flush);
-            if (wynik == Z_STREAM_ERROR)
-                throw EWriteError(QStringLiteral("Stream write error"));
-            FCel.WriteBuffer(bufor, qint64(sizeof(bufor) - FZ.avail_out));
-        } while (FZ.avail_out == 0 || (p_Flush == Z_FINISH && wynik != Z_STREAM_END));
-    }
-
-    TStream& FCel;
-    z_stream FZ;
-    qint64 FZapisano = 0;
-};
-
-// Reads the inflated bytes of p_Zrodlo (zlib wrapper). It cannot say its size
-// (Size() < 0), so the binary reader grows what it builds only as bytes
-// arrive; past p_Maks bytes it gives no more (a short read).
-class TStrumienDekompresji : public TStream
-{
-public:
-    TStrumienDekompresji(TStream& p_Zrodlo, qint64 p_Maks) : FZrodlo(p_Zrodlo), FMaks(p_Maks)
-    {
-        std::memset(&FZ, 0, sizeof(FZ));
-        if (inflateInit(&FZ) != Z_OK)
-            throw EReadError(QStringLiteral("Stream read error"));
-    }
-    ~TStrumienDekompresji() override { inflateEnd(&FZ); }
-
-    qint64 Read(void* p_Buffer, qint64 p_Count) override
-    {
-        p_Count = std::min(p_Count, FMaks - FPozycja);
-        auto* cel = static_cast<Bytef*>(p_Buffer);
-        qint64 dano = 0;
-        while (dano < p_Count && !FKoniec) {
-            if (FZ.avail_in == 0) {
-                const qint64 n = FZrodlo.Read(FWejscie, sizeof(FWejscie));
-                if (n <= 0)
-                    throw EReadError(QStringLiteral("Stream read error (niepełne dane skompresowane)"));
-                FZ.next_in = FWejscie;
-                FZ.avail_in = uInt(n);
-            }
-            FZ.next_out = cel + dano;
-            FZ.avail_out = uInt(std::min<qint64>(p_Count - dano, 0x40000000));
-            const uInt przed = FZ.avail_out;
-            const int wynik = inflate(&FZ, Z_NO_FLUSH);
-            dano += przed - FZ.avail_out;
-            if (wynik == Z_STREAM_END)
-                FKoniec = true;
-            else if (wynik != Z_OK && wynik != Z_BUF_ERROR)
-                throw EReadError(QStringLiteral("Stream read error (błędne dane skompresowane)"));
-        }
-        FPozycja += dano;
-        return dano;
-    }
-    qint64 Write(const void*, qint64) override { throw EWriteError(QStringLiteral("Stream write error")); }
-    qint64 Seek(qint64 p_Offset, TSeekOrigin p_Origin) override
-    {
-        if (p_Offset == 0 && p_Origin == TSeekOrigin::soCurrent)
-            return FPozycja;
-        throw EStreamError(QStringLiteral("Stream seek error"));
-    }
-    qint64 Size() const override { return -1; }
-    void SetSize(qint64) override { throw EStreamError(QStringLiteral("Stream seek error")); }
-    qint64 Position() const override { return FPozycja; }
-
-private:
-    TStream& FZrodlo;
-    qint64 FMaks;
-    qint64 FPozycja = 0;
-    bool FKoniec = false;
-    z_stream FZ;
-    Bytef FWejscie[0x10000];
-};
 
 // A named file written through QSaveFile: the target is replaced only by
 // Zatwierdz, after the whole write; otherwise the temporary file goes.

@@ -173,6 +173,25 @@ TEST_F(PlikObiektu, ResourceHeaderOfForm3)
     UstawFormePliku(fpTekstowyWZasobie, {});
 }
 
+TEST_F(PlikObiektu, ACompressionBombStopsAtTheLimit)
+{
+    // Five million integers of zero: 20 MB from some 20 kB, past the 16 MiB floor.
+    QByteArray tresc = QByteArray::fromHex("0101") + QByteArray::fromHex("4c80404b");
+    tresc += QByteArray(5'000'000 * 4, '\0');
+    QByteArray spakowane(int(compressBound(uLong(tresc.size()))), '\0');
+    uLongf dl = uLongf(spakowane.size());
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(spakowane.data()), &dl,
+                        reinterpret_cast<const Bytef*>(tresc.constData()), uLong(tresc.size()), 9),
+              Z_OK);
+    spakowane.truncate(qsizetype(dl));
+    ASSERT_LT(MaksRozpakowanych(spakowane.size()), tresc.size());
+    TMemoryStream s;
+    s.WriteBuffer(spakowane);
+    s.SetPosition(0);
+    auto o = Utworz<testy::TZListamiWartosci>();
+    EXPECT_THROW(o->WczytajZPliku(QStringLiteral("x"), {}, PlikKompresowany, {}, &s), EReadError);
+}
+
 TEST_F(PlikObiektu, HostileFiles)
 {
     auto o = Utworz<TTestowy>();
