@@ -30,16 +30,18 @@ class TWezelFuzz : public TObiekt
             Wl::DateTime("Chwila"), Wl::Date("Dzien"), Wl::Time("Godzina"), Wl::RefObiektu("Odnosnik"),
             Wl::WskObiektu("Wskaznik"), Wl::Pole<TWezelFuzz>("Dalej"), Wl::Pole<TListaElementowFuzz>("Lista"),
             Wl::Pole<TListaWskObiektow>("Wskazania"), Wl::Pole<TPoleIntList>("Numery"), Wl::StrList("Teksty"),
-            Wl::WideStrList("Szerokie"), Wl::Pole<TPoleDoubleList>("Ulamki"), Wl::Pole<TPoleInt64List>("Duze"),
-            Wl::Pole<TArrayOfConst>("Tablica"))
+            Wl::WideStrList("Szerokie"), Wl::Pole<TPoleDoubleList>("Ulamki"),
+            Wl::Pole<TPoleInt64List>("Duze"), Wl::Pole<TArrayOfConst>("Tablica"))
 
 protected:
     TWezelFuzz() = default;
 };
 
 // Inline, so every program that includes this header has them once.
+// clang-format off
 inline KW_KLASA_IMPL(TElementFuzz, "SchematFuzz")
 inline KW_KLASA_IMPL(TListaElementowFuzz, "SchematFuzz")
 inline KW_KLASA_IMPL(TWezelFuzz, "SchematFuzz")
+// clang-format on
 
 } // namespace kw::fuzz

@@ -36,11 +36,12 @@ void SprawdzPozostalo(const TStream& p_Strumien, qint64 p_Ile, qint64 p_RozmiarE
 {
     const qint64 pozostalo = Pozostalo(p_Strumien);
     if (p_Ile < 0 || (p_RozmiarElementu > 0 && p_Ile > pozostalo / p_RozmiarElementu))
-        throw EReadError(QStringLiteral("Stream read error (pozycja %1: zapowiedziano %2 × %3 B, zostało %4 B)")
-                             .arg(p_Strumien.Position())
-                             .arg(p_Ile)
-                             .arg(p_RozmiarElementu)
-                             .arg(pozostalo));
+        throw EReadError(
+            QStringLiteral("Stream read error (pozycja %1: zapowiedziano %2 × %3 B, zostało %4 B)")
+                .arg(p_Strumien.Position())
+                .arg(p_Ile)
+                .arg(p_RozmiarElementu)
+                .arg(pozostalo));
 }
 
 std::int32_t BezpiecznaPojemnosc(const TStream& p_Strumien, std::int32_t p_Ile, qint64 p_RozmiarElementu)

@@ -173,8 +173,9 @@ bool SprawdzIdentyfikator(TStream& p_Plik, const QString& p_Identyfikator, std::
     QByteArray odczytane;
     CzytajIle(p_Plik, odczytane, oczekiwane.size());
     if (odczytane != oczekiwane)
-        throw KWException(QString::fromUtf8("Niewłaściwy typ pliku: \"%1\" zamiast \"%2\"")
-                              .arg(StronaKodowaNaUnicode(odczytane, SystemowaStronaKodowa()), p_Identyfikator));
+        throw KWException(
+            QString::fromUtf8("Niewłaściwy typ pliku: \"%1\" zamiast \"%2\"")
+                .arg(StronaKodowaNaUnicode(odczytane, SystemowaStronaKodowa()), p_Identyfikator));
     return ansi;
 }
 
@@ -184,7 +185,8 @@ QString OdCudzyslowu(const QString& p_Tekst)
     return gdzie < 0 ? QString() : p_Tekst.mid(gdzie);
 }
 
-void ZapiszTresc(const TObiektBazowy& p_Obiekt, TStream& p_Cel, std::uint16_t p_Forma, const TOpcjePliku& p_Opcje)
+void ZapiszTresc(const TObiektBazowy& p_Obiekt, TStream& p_Cel, std::uint16_t p_Forma,
+                 const TOpcjePliku& p_Opcje)
 {
     if (p_Forma == fpBinarny) {
         TZapisywaczDanych zapisywacz;
@@ -199,7 +201,8 @@ void ZapiszTresc(const TObiektBazowy& p_Obiekt, TStream& p_Cel, std::uint16_t p_
     forma.Zapisz(p_Obiekt, p_Cel, p_Opcje);
 }
 
-bool WczytajTresc(TObiektBazowy& p_Obiekt, TStream& p_Zrodlo, std::uint16_t p_Forma, const TOpcjePliku& p_Opcje)
+bool WczytajTresc(TObiektBazowy& p_Obiekt, TStream& p_Zrodlo, std::uint16_t p_Forma,
+                  const TOpcjePliku& p_Opcje)
 {
     if (p_Forma == fpBinarny) {
         TOdczytywaczDanych odczytywacz;
@@ -231,8 +234,8 @@ qint64 MaksRozpakowanych(qint64 p_RozmiarSpakowanych)
 }
 
 void TObiektBazowy::ZapiszWPliku(const QString& p_NazwaPliku, const QString& p_Identyfikator,
-                                 std::uint16_t p_TypZapisu, const QString& p_SzablonXSL, const QByteArray& p_Haslo,
-                                 TStream* p_Plik) const
+                                 std::uint16_t p_TypZapisu, const QString& p_SzablonXSL,
+                                 const QByteArray& p_Haslo, TStream* p_Plik) const
 {
     const std::uint16_t forma = p_TypZapisu & MaskaFormyPliku;
     std::unique_ptr<TStrumienZapisuPliku> wlasny;
@@ -249,7 +252,8 @@ void TObiektBazowy::ZapiszWPliku(const QString& p_NazwaPliku, const QString& p_I
         qint64 gdzieRozmiar = -1;
         if (forma == fpTekstowyWZasobie) {
             gdzieRozmiar = ZapiszNaglowekZasobu(plik, p_Identyfikator);
-        } else if ((forma == fpBinarny || forma == fpTekstowy || forma == fpJSON) && !p_Identyfikator.isEmpty()) {
+        } else if ((forma == fpBinarny || forma == fpTekstowy || forma == fpJSON) &&
+                   !p_Identyfikator.isEmpty()) {
             if (forma == fpBinarny && (p_TypZapisu & PlikAnsi) == 0)
                 plik.WriteBuffer("\xEF\xBB\xBF", 3);
             plik.WriteBuffer(BajtyIdentyfikatora(p_Identyfikator));
@@ -299,9 +303,11 @@ bool TObiektBazowy::WczytajZPliku(const QString& p_NazwaPliku, const QString& p_
     std::unique_ptr<TFileStream> wlasny;
     if (p_Plik == nullptr) {
         try {
-            wlasny = std::make_unique<TFileStream>(p_NazwaPliku, TFileStream::fmOpenRead | TFileStream::fmShareDenyWrite);
+            wlasny = std::make_unique<TFileStream>(p_NazwaPliku,
+                                                   TFileStream::fmOpenRead | TFileStream::fmShareDenyWrite);
         } catch (Exception& e) {
-            throw EFOpenError(QString::fromUtf8("Błąd otwarcia pliku %1:\r%2").arg(p_NazwaPliku, e.Message()));
+            throw EFOpenError(
+                QString::fromUtf8("Błąd otwarcia pliku %1:\r%2").arg(p_NazwaPliku, e.Message()));
         }
     }
     TStream& plik = p_Plik != nullptr ? *p_Plik : *wlasny;

@@ -69,7 +69,8 @@ bool TZapisywaczDanych::CzyZapisacPoleObiektu(std::int16_t p_NrPola, const TObie
     return true;
 }
 
-QByteArray TZapisywaczDanych::BajtyTekstu(const QString& p_Tekst, bool p_Normalizuj, bool p_AnsiDozwolone) const
+QByteArray TZapisywaczDanych::BajtyTekstu(const QString& p_Tekst, bool p_Normalizuj,
+                                          bool p_AnsiDozwolone) const
 {
     const QString tekst = p_Normalizuj && NormalizujTekst ? NormalizujTekst(p_Tekst) : p_Tekst;
     if (p_AnsiDozwolone && (OpcjeZapisu & OpcjaZapisuAnsi) != 0)

@@ -24,7 +24,8 @@ namespace {
 
 // Field j of p_Obiekt goes into its layout: the writer says so and, for a
 // pointer field, its target is written too.
-bool PoleWchodzi(const TObiekt& p_Obiekt, std::int16_t p_NrPola, const TPole& p_Pole, TZapisywaczDanych& p_Zap)
+bool PoleWchodzi(const TObiekt& p_Obiekt, std::int16_t p_NrPola, const TPole& p_Pole,
+                 TZapisywaczDanych& p_Zap)
 {
     if (!p_Zap.CzyZapisacPoleObiektu(p_NrPola, &p_Obiekt))
         return false;
@@ -201,8 +202,8 @@ void ZapiszTeksty(TStream& p_Strumien, const KWStringList& p_Lista, TZapisywaczD
 {
     ZapiszDlugaLiczbe(p_Strumien, p_Lista.Count());
     for (int i = 0; i < p_Lista.Count(); ++i)
-        ZapiszNapis(p_Strumien, p_Wide ? p_Lista.Strings(i).toUtf8()
-                                       : p_Zap.BajtyTekstu(p_Lista.Strings(i), true, true));
+        ZapiszNapis(p_Strumien,
+                    p_Wide ? p_Lista.Strings(i).toUtf8() : p_Zap.BajtyTekstu(p_Lista.Strings(i), true, true));
 }
 
 void WczytajTeksty(TStream& p_Strumien, KWStringList& p_Lista, TOdczytywaczDanych& p_Odcz, bool p_Wide)
@@ -211,7 +212,8 @@ void WczytajTeksty(TStream& p_Strumien, KWStringList& p_Lista, TOdczytywaczDanyc
     const std::int32_t ile = WczytajDlugaLiczbe(p_Strumien);
     SprawdzPozostalo(p_Strumien, ile, 1);
     for (std::int32_t i = 0; i < ile; ++i)
-        p_Lista.Add(TOdczytywaczDanych::TekstZBajtow(WczytajNapis(p_Strumien), !p_Wide && p_Odcz.FOdczytANSI));
+        p_Lista.Add(
+            TOdczytywaczDanych::TekstZBajtow(WczytajNapis(p_Strumien), !p_Wide && p_Odcz.FOdczytANSI));
     p_Odcz.UzyjCache(p_Lista);
 }
 

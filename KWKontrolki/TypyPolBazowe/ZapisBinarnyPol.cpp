@@ -81,8 +81,8 @@ void TPoleDateTimeBazowe::WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczD
 
 void TPoleString::ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const
 {
-    ZapiszNapis(p_Strumien, p_Zapisywacz != nullptr ? p_Zapisywacz->BajtyTekstu(Wartosc, true, true)
-                                                    : Wartosc.toUtf8());
+    ZapiszNapis(p_Strumien,
+                p_Zapisywacz != nullptr ? p_Zapisywacz->BajtyTekstu(Wartosc, true, true) : Wartosc.toUtf8());
 }
 
 void TPoleString::WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz)
@@ -95,8 +95,8 @@ void TPoleString::WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p
 
 void TPoleWideString::ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const
 {
-    ZapiszNapis(p_Strumien, p_Zapisywacz != nullptr ? p_Zapisywacz->BajtyTekstu(Wartosc, true, false)
-                                                    : Wartosc.toUtf8());
+    ZapiszNapis(p_Strumien,
+                p_Zapisywacz != nullptr ? p_Zapisywacz->BajtyTekstu(Wartosc, true, false) : Wartosc.toUtf8());
 }
 
 void TPoleWideString::WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz)
@@ -122,7 +122,8 @@ void TPoleWskObiektu::ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* 
         BladWywolania(QStringLiteral("ZapiszWStrumieniu"));
     std::int32_t pozycja = -1;
     // The object layout includes a pointer only when its target is written.
-    KWAssert(p_Zapisywacz->PodlegaZapisowi(Wartosc, pozycja), QStringLiteral("TPoleWskObiektu.ZapiszWStrumieniu"));
+    KWAssert(p_Zapisywacz->PodlegaZapisowi(Wartosc, pozycja),
+             QStringLiteral("TPoleWskObiektu.ZapiszWStrumieniu"));
     ZapiszDlugaLiczbe(p_Strumien, pozycja + 1);
 }
 

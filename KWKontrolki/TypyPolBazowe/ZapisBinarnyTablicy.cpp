@@ -59,13 +59,20 @@ void TArrayOfConst::WykonajZapis(TStream& p_Strumien, TZapisywaczDanych& p_Zapis
         if (!element.ZnanyRodzaj())
             throw KWException(QString::fromUtf8(M::WrongParam).arg(ClassName()));
         if (rodzaj == vtVariant)
-            throw KWException(QString::fromUtf8("Brak implementacji %1").arg(QStringLiteral("ZapiszVariantWStrumieniu")));
+            throw KWException(
+                QString::fromUtf8("Brak implementacji %1").arg(QStringLiteral("ZapiszVariantWStrumieniu")));
         ZapiszLE<std::uint8_t>(p_Strumien, rodzaj);
         const TVarRec& w = element.Wartosc();
         switch (rodzaj) {
-        case vtInteger: ZapiszLE<std::int32_t>(p_Strumien, w.VInteger()); break;
-        case vtBoolean: ZapiszLE<std::uint8_t>(p_Strumien, w.VBoolean() ? 1 : 0); break;
-        case vtChar: ZapiszLE<std::uint8_t>(p_Strumien, w.VChar()); break;
+        case vtInteger:
+            ZapiszLE<std::int32_t>(p_Strumien, w.VInteger());
+            break;
+        case vtBoolean:
+            ZapiszLE<std::uint8_t>(p_Strumien, w.VBoolean() ? 1 : 0);
+            break;
+        case vtChar:
+            ZapiszLE<std::uint8_t>(p_Strumien, w.VChar());
+            break;
         case vtExtended: {
             const TExtended10 bajty = SpakujExtended(w.VExtended());
             p_Strumien.WriteBuffer(bajty.data(), qint64(bajty.size()));
@@ -73,9 +80,13 @@ void TArrayOfConst::WykonajZapis(TStream& p_Strumien, TZapisywaczDanych& p_Zapis
         }
         case vtString:
         case vtPChar:
-        case vtAnsiString: ZapiszNapis(p_Strumien, w.VBajty()); break;
+        case vtAnsiString:
+            ZapiszNapis(p_Strumien, w.VBajty());
+            break;
         case vtPointer:
-        case vtInterface: ZapiszLE<std::uint32_t>(p_Strumien, Nizsze32(w.VWskaznik())); break;
+        case vtInterface:
+            ZapiszLE<std::uint32_t>(p_Strumien, Nizsze32(w.VWskaznik()));
+            break;
         case vtObject: {
             const TPole* obiekt = element.Obiekt();
             if (obiekt == nullptr) {
@@ -84,8 +95,8 @@ void TArrayOfConst::WykonajZapis(TStream& p_Strumien, TZapisywaczDanych& p_Zapis
             }
             if (!obiekt->JestObiektem())
                 throw KWException(QString::fromUtf8(M::BlednaKlasa)
-                                      .arg(QLatin1String(p_Strumien.ClassName()), QStringLiteral("WykonajZapis"),
-                                           obiekt->ClassName()));
+                                      .arg(QLatin1String(p_Strumien.ClassName()),
+                                           QStringLiteral("WykonajZapis"), obiekt->ClassName()));
             ZapiszTekst(p_Strumien, obiekt->ClassName());
             static_cast<const TObiektBazowy*>(obiekt)->WykonajZapis(p_Strumien, p_Zapisywacz);
             break;
@@ -95,13 +106,22 @@ void TArrayOfConst::WykonajZapis(TStream& p_Strumien, TZapisywaczDanych& p_Zapis
             ZapiszTekst(p_Strumien, klasa != nullptr ? klasa->ClassName() : QStringLiteral("nil"));
             break;
         }
-        case vtWideChar: ZapiszLE<std::uint16_t>(p_Strumien, std::uint16_t(w.VWideChar())); break;
+        case vtWideChar:
+            ZapiszLE<std::uint16_t>(p_Strumien, std::uint16_t(w.VWideChar()));
+            break;
         case vtPWideChar:
         case vtWideString:
-        case vtUnicodeString: ZapiszTekst(p_Strumien, w.VTekst()); break;
-        case vtCurrency: ZapiszLE<std::int64_t>(p_Strumien, w.VCurrency().Surowa()); break;
-        case vtInt64: ZapiszLE<std::int64_t>(p_Strumien, w.VInt64()); break;
-        default: break;
+        case vtUnicodeString:
+            ZapiszTekst(p_Strumien, w.VTekst());
+            break;
+        case vtCurrency:
+            ZapiszLE<std::int64_t>(p_Strumien, w.VCurrency().Surowa());
+            break;
+        case vtInt64:
+            ZapiszLE<std::int64_t>(p_Strumien, w.VInt64());
+            break;
+        default:
+            break;
         }
     }
 }
@@ -117,9 +137,15 @@ void TArrayOfConst::WykonajOdczyt(TStream& p_Strumien, TOdczytywaczDanych& p_Odc
         const std::uint8_t rodzaj = WczytajLE<std::uint8_t>(p_Strumien);
         TVarRec wartosc(0);
         switch (rodzaj) {
-        case vtInteger: wartosc = TVarRec(int(WczytajLE<std::int32_t>(p_Strumien))); break;
-        case vtBoolean: wartosc = TVarRec(WczytajLE<std::uint8_t>(p_Strumien) != 0); break;
-        case vtChar: wartosc = TVarRec::Char(WczytajLE<std::uint8_t>(p_Strumien)); break;
+        case vtInteger:
+            wartosc = TVarRec(int(WczytajLE<std::int32_t>(p_Strumien)));
+            break;
+        case vtBoolean:
+            wartosc = TVarRec(WczytajLE<std::uint8_t>(p_Strumien) != 0);
+            break;
+        case vtChar:
+            wartosc = TVarRec::Char(WczytajLE<std::uint8_t>(p_Strumien));
+            break;
         case vtExtended: {
             TExtended10 bajty;
             p_Strumien.ReadBuffer(bajty.data(), qint64(bajty.size()));
@@ -134,8 +160,12 @@ void TArrayOfConst::WykonajOdczyt(TStream& p_Strumien, TOdczytywaczDanych& p_Odc
             wartosc = TVarRec::ShortString(bajty);
             break;
         }
-        case vtPChar: wartosc = TVarRec::PChar(WczytajNapis(p_Strumien)); break;
-        case vtAnsiString: wartosc = TVarRec::AnsiString(WczytajNapis(p_Strumien)); break;
+        case vtPChar:
+            wartosc = TVarRec::PChar(WczytajNapis(p_Strumien));
+            break;
+        case vtAnsiString:
+            wartosc = TVarRec::AnsiString(WczytajNapis(p_Strumien));
+            break;
         case vtPointer:
             WczytajLE<std::uint32_t>(p_Strumien);
             wartosc = TVarRec::Pointer(nullptr);
@@ -153,9 +183,9 @@ void TArrayOfConst::WykonajOdczyt(TStream& p_Strumien, TOdczytywaczDanych& p_Odc
             const TKlasa* klasa = KlasaONazwie(*this, nazwa);
             const auto* klasaObiektu = dynamic_cast<const TKlasaObiektu*>(klasa);
             if (klasaObiektu == nullptr)
-                throw KWException(QString::fromUtf8(M::BlednaKlasa)
-                                      .arg(QLatin1String(p_Strumien.ClassName()), QStringLiteral("WykonajOdczyt"),
-                                           nazwa));
+                throw KWException(
+                    QString::fromUtf8(M::BlednaKlasa)
+                        .arg(QLatin1String(p_Strumien.ClassName()), QStringLiteral("WykonajOdczyt"), nazwa));
             const bool liczony = klasaObiektu->InheritsFrom(&TKWParamBazowy::KlasaStatyczna());
             KWPtr<TPole> nowy(klasaObiektu->Create(liczony ? nullptr : this));
             auto* obiekt = static_cast<TObiektBazowy*>(nowy.get());
@@ -180,22 +210,36 @@ void TArrayOfConst::WykonajOdczyt(TStream& p_Strumien, TOdczytywaczDanych& p_Odc
             const QString nazwa = WczytajTekst(p_Strumien);
             const TKlasa* klasa = KlasaONazwie(*this, nazwa);
             if (klasa == nullptr)
-                throw KWException(QStringLiteral("%1: nieznana klasa %2")
-                                      .arg(QLatin1String(p_Strumien.ClassName()) + QStringLiteral(".WykonajOdczyt"),
-                                           nazwa));
+                throw KWException(
+                    QStringLiteral("%1: nieznana klasa %2")
+                        .arg(QLatin1String(p_Strumien.ClassName()) + QStringLiteral(".WykonajOdczyt"),
+                             nazwa));
             wartosc = ArgKlasy(klasa);
             break;
         }
-        case vtWideChar: wartosc = TVarRec(char16_t(WczytajLE<std::uint16_t>(p_Strumien))); break;
-        case vtPWideChar: wartosc = TVarRec::PWideChar(WczytajTekst(p_Strumien)); break;
-        case vtWideString: wartosc = TVarRec::WideString(WczytajTekst(p_Strumien)); break;
-        case vtUnicodeString: wartosc = TVarRec(WczytajTekst(p_Strumien)); break;
-        case vtCurrency: wartosc = TVarRec(Currency::ZSurowej(WczytajLE<std::int64_t>(p_Strumien))); break;
-        case vtInt64: wartosc = TVarRec((long long)WczytajLE<std::int64_t>(p_Strumien)); break;
+        case vtWideChar:
+            wartosc = TVarRec(char16_t(WczytajLE<std::uint16_t>(p_Strumien)));
+            break;
+        case vtPWideChar:
+            wartosc = TVarRec::PWideChar(WczytajTekst(p_Strumien));
+            break;
+        case vtWideString:
+            wartosc = TVarRec::WideString(WczytajTekst(p_Strumien));
+            break;
+        case vtUnicodeString:
+            wartosc = TVarRec(WczytajTekst(p_Strumien));
+            break;
+        case vtCurrency:
+            wartosc = TVarRec(Currency::ZSurowej(WczytajLE<std::int64_t>(p_Strumien)));
+            break;
+        case vtInt64:
+            wartosc = TVarRec((long long)WczytajLE<std::int64_t>(p_Strumien));
+            break;
         case vtVariant:
             throw KWException(
                 QString::fromUtf8("Brak implementacji %1").arg(QStringLiteral("WczytajVariantZeStrumienia")));
-        default: throw KWException(QString::fromUtf8(M::WrongParam).arg(ClassName()));
+        default:
+            throw KWException(QString::fromUtf8(M::WrongParam).arg(ClassName()));
         }
         SetIleParam(i + 1);
         UstawParametr(i, TElementParam(wartosc, gdzie));

@@ -59,7 +59,8 @@ TEST_F(PlikObiektu, IdentifierWithTheByteOrderMark)
     EXPECT_EQ(kopia->Porownaj(o.get(), nullptr), 0);
 
     EXPECT_EQ(KomunikatBledu<KWException>([&] { kopia->WczytajZPliku(plik, QStringLiteral("INNY"), 0); }),
-              QString::fromUtf8("Błąd odczytu pliku %1:\rNiewłaściwy typ pliku: \"KWDA\" zamiast \"INNY\"").arg(plik));
+              QString::fromUtf8("Błąd odczytu pliku %1:\rNiewłaściwy typ pliku: \"KWDA\" zamiast \"INNY\"")
+                  .arg(plik));
 }
 
 TEST_F(PlikObiektu, AnsiWithoutTheMark)
@@ -158,13 +159,14 @@ TEST_F(PlikObiektu, FullDiskLeavesTheOldFile)
 
 TEST_F(PlikObiektu, ResourceHeaderOfForm3)
 {
-    UstawFormePliku(fpTekstowyWZasobie,
-                    {[](const TObiektBazowy&, TStream& p_S, const TOpcjePliku&) { p_S.WriteBuffer("tresc", 5); },
-                     [](TObiektBazowy&, TStream& p_S, const TOpcjePliku&) {
-                         char b[5];
-                         p_S.ReadBuffer(b, 5);
-                         return QByteArray(b, 5) == "tresc";
-                     }});
+    UstawFormePliku(fpTekstowyWZasobie, {[](const TObiektBazowy&, TStream& p_S, const TOpcjePliku&) {
+                                             p_S.WriteBuffer("tresc", 5);
+                                         },
+                                         [](TObiektBazowy&, TStream& p_S, const TOpcjePliku&) {
+                                             char b[5];
+                                             p_S.ReadBuffer(b, 5);
+                                             return QByteArray(b, 5) == "tresc";
+                                         }});
     auto o = Przyklad();
     const QString plik = Nazwa("g.rc");
     o->ZapiszWPliku(plik, QStringLiteral("Dane"), fpTekstowyWZasobie);
@@ -195,7 +197,8 @@ TEST_F(PlikObiektu, ACompressionBombStopsAtTheLimit)
 TEST_F(PlikObiektu, HostileFiles)
 {
     auto o = Utworz<TTestowy>();
-    for (const QByteArray& tresc : {QByteArray("\x78\xDA\xFF\xFF", 4), QByteArray("\x78\x9C", 2), QByteArray()}) {
+    for (const QByteArray& tresc :
+         {QByteArray("\x78\xDA\xFF\xFF", 4), QByteArray("\x78\x9C", 2), QByteArray()}) {
         TMemoryStream s;
         s.WriteBuffer(tresc);
         s.SetPosition(0);

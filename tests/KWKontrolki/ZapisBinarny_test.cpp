@@ -146,7 +146,8 @@ TEST(ZapisBinarny, GoldenObjectAndFingerprint)
     o->SetBoolean(2, true);
     o->SetDouble(3, 1.5);
     o->GetObiekt<testy::TPodobiekt>(4).UstawX(1);
-    EXPECT_EQ(Zapisz(*o).toHex(' '), QByteArray("01 1f 02 61 62 fb ff ff ff 01 00 00 00 00 00 00 f8 3f 01 01 01 00 00 00"));
+    EXPECT_EQ(Zapisz(*o).toHex(' '),
+              QByteArray("01 1f 02 61 62 fb ff ff ff 01 00 00 00 00 00 00 f8 3f 01 01 01 00 00 00"));
     EXPECT_EQ(o->DajWyroznikObiektu(), 0xD4410E34u);
 
     auto kopia = Utworz<TWzorcowa>();
@@ -179,17 +180,20 @@ TEST(ZapisBinarny, OnePayloadPerFieldClass)
     };
     const Wiersz wiersze[] = {
         {TTestowy::pLiczba, [](TTestowy& o) { o.SetInteger(TTestowy::pLiczba, -2); }, "feffffff"},
-        {TTestowy::pNazwa, [](TTestowy& o) { o.SetString(TTestowy::pNazwa, QString::fromUtf8("ż")); }, "02c5bc"},
+        {TTestowy::pNazwa, [](TTestowy& o) { o.SetString(TTestowy::pNazwa, QString::fromUtf8("ż")); },
+         "02c5bc"},
         {TTestowy::pFlaga, [](TTestowy& o) { o.SetBoolean(TTestowy::pFlaga, true); }, "01"},
         {TTestowy::pSlowo, [](TTestowy& o) { o.SetWord(TTestowy::pSlowo, 0xABCD); }, "cdab"},
         {TTestowy::pBajt, [](TTestowy& o) { o.SetByte(TTestowy::pBajt, 0x7F); }, "7f"},
         {TTestowy::pKrotka, [](TTestowy& o) { o.SetSmallint(TTestowy::pKrotka, -2); }, "feff"},
-        {TTestowy::pBezZnaku, [](TTestowy& o) { o.SetCardinal(TTestowy::pBezZnaku, 0x80000001u); }, "01000080"},
+        {TTestowy::pBezZnaku, [](TTestowy& o) { o.SetCardinal(TTestowy::pBezZnaku, 0x80000001u); },
+         "01000080"},
         {TTestowy::pDuza, [](TTestowy& o) { o.SetInt64(TTestowy::pDuza, -1); }, "ffffffffffffffff"},
         {TTestowy::pUlamek, [](TTestowy& o) { o.SetDouble(TTestowy::pUlamek, 1.5); }, "000000000000f83f"},
         {TTestowy::pKwota, [](TTestowy& o) { o.SetCurrency(TTestowy::pKwota, Currency::ZSurowej(12345)); },
          "3930000000000000"},
-        {TTestowy::pChwila, [](TTestowy& o) { o.SetDateTime(TTestowy::pChwila, 45000.75); }, "0000000018f9e540"},
+        {TTestowy::pChwila, [](TTestowy& o) { o.SetDateTime(TTestowy::pChwila, 45000.75); },
+         "0000000018f9e540"},
         {TTestowy::pAnsi, [](TTestowy& o) { o.SetRawByteString(TTestowy::pAnsi, QByteArray("\xBF", 1)); },
          "01bf"},
         {TTestowy::pSzeroki, [](TTestowy& o) { o.SetWideString(TTestowy::pSzeroki, QString::fromUtf8("ł")); },
@@ -294,8 +298,9 @@ TEST(ZapisBinarny, ValueLists)
     o->Szerokie().Wartosc.Add(QStringLiteral("x"));
     o->Ulamki().DodajWartosc(0.5, MaxInt);
     o->Duze().DodajWartosc(-2, MaxInt);
-    EXPECT_EQ(Zapisz(*o).toHex(' '), QByteArray("01 1f 02 00 01 00 00 00 ff ff ff ff 01 00 02 c5 bc 01 00 01 78 "
-                                                 "01 00 00 00 00 00 00 00 e0 3f 01 00 fe ff ff ff ff ff ff ff"));
+    EXPECT_EQ(Zapisz(*o).toHex(' '),
+              QByteArray("01 1f 02 00 01 00 00 00 ff ff ff ff 01 00 02 c5 bc 01 00 01 78 "
+                         "01 00 00 00 00 00 00 00 e0 3f 01 00 fe ff ff ff ff ff ff ff"));
     auto kopia = Utworz<TZListamiWartosci>();
     Wczytaj(*kopia, Zapisz(*o));
     EXPECT_EQ(kopia->Porownaj(o.get(), nullptr), 0);
@@ -307,11 +312,13 @@ TEST(ZapisBinarny, ParameterArrayGolden)
 {
     auto t = Utworz<TArrayOfConst>();
     t->Inicjuj({7, 2.5, QString::fromUtf8("ż")});
-    EXPECT_EQ(Zapisz(*t).toHex(' '), QByteArray("03 00 07 00 00 00 03 00 00 00 00 00 00 00 a0 00 40 11 02 c5 bc"));
+    EXPECT_EQ(Zapisz(*t).toHex(' '),
+              QByteArray("03 00 07 00 00 00 03 00 00 00 00 00 00 00 a0 00 40 11 02 c5 bc"));
     auto kopia = Utworz<TArrayOfConst>();
     Wczytaj(*kopia, Zapisz(*t));
     EXPECT_EQ(kopia->Porownaj(t.get(), nullptr), 0);
-    EXPECT_EQ(KomunikatBledu<KWException>([&] { Wczytaj(*kopia, Hex("012000")); }), "TArrayOfConst: wrong param");
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { Wczytaj(*kopia, Hex("012000")); }),
+              "TArrayOfConst: wrong param");
     EXPECT_EQ(KomunikatBledu<KWException>([&] { Wczytaj(*kopia, Hex("01070358595a")); }),
               QString::fromUtf8("TMemoryStream.WykonajOdczyt: błędna klasa XYZ"));
     EXPECT_EQ(KomunikatBledu<KWException>([&] { Wczytaj(*kopia, Hex("01080358595a")); }),
@@ -356,7 +363,8 @@ TEST(ZapisBinarnyWrogi, HugeCountsFailAtOnce)
 TEST(ZapisBinarnyWrogi, BadReferencePositionsLeaveNoPointer)
 {
     auto o = Utworz<TTestowy>();
-    EXPECT_EQ(KomunikatBledu<KWException>([&] { Wczytaj(*o, Hex("01200000")); }), "List index out of bounds (-1)");
+    EXPECT_EQ(KomunikatBledu<KWException>([&] { Wczytaj(*o, Hex("01200000")); }),
+              "List index out of bounds (-1)");
     EXPECT_EQ(o->GetRef(TTestowy::pOdnosnik), nullptr);
     EXPECT_FALSE(o->MaWartoscPola(TTestowy::pOdnosnik));
     // A short read after a good reference: the reference is reset too.
