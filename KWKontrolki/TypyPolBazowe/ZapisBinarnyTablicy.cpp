@@ -202,8 +202,13 @@ void TArrayOfConst::WykonajOdczyt(TStream& p_Strumien, TOdczytywaczDanych& p_Odc
             }
             SetIleParam(i + 1);
             // The element holds a counted object (its count goes to 1) or owns
-            // the object it is the parent of.
-            UstawParametr(i, TElementParam(ArgPola(nowy.release()), gdzie));
+            // the object it is the parent of. A counted object let go while
+            // counted belongs to its counts from then on.
+            UstawParametr(i, TElementParam(ArgPola(nowy.get()), gdzie));
+            if (liczony)
+                nowy.reset();
+            else
+                nowy.release();
             continue;
         }
         case vtClass: {

@@ -1,6 +1,7 @@
 // The binary form (Part 6.1): golden bytes, round trips and hostile input.
 #include "KWKontrolki/TypyPolBazowe/JadroKlas.h"
 #include "KWKontrolki/TypyPolBazowe/LiczbyZwarte.h"
+#include "KWKontrolki/TypyPolBazowe/Parametry.h"
 #include "KWKontrolki/TypyPolBazowe/WyborPol.h"
 #include "KWKontrolki/TypyPolBazowe/ZapisBinarny.h"
 #include "tests/KWKontrolki/PomocTestowPol.h"
@@ -323,6 +324,25 @@ TEST(ZapisBinarny, ParameterArrayGolden)
               QString::fromUtf8("TMemoryStream.WykonajOdczyt: błędna klasa XYZ"));
     EXPECT_EQ(KomunikatBledu<KWException>([&] { Wczytaj(*kopia, Hex("01080358595a")); }),
               QString::fromUtf8("TMemoryStream.WykonajOdczyt: nieznana klasa XYZ"));
+}
+
+TEST(ZapisBinarny, ParameterObjectElementsBelongToTheirCounts)
+{
+    JadroKlas().RejestrujKlase(TKWParam::KlasaStatyczna());
+    auto param = Utworz<TKWParam>();
+    auto t = Utworz<TArrayOfConst>();
+    t->Inicjuj({ArgPola(param.get()), 3});
+    auto kopia = Utworz<TArrayOfConst>();
+    Wczytaj(*kopia, Zapisz(*t));
+    ASSERT_EQ(kopia->IleParam(), 2);
+    const TKWParamBazowy* wczytany = kopia->Parametry(0).ObiektParam();
+    ASSERT_NE(wczytany, nullptr);
+    EXPECT_EQ(wczytany->RefCount(), 1);
+    EXPECT_EQ(kopia->GetParamInteger(1), 3);
+    // Clearing the array lets the last count go and frees it (the tracer of
+    // the ASan build reports a leak otherwise).
+    kopia->ZerujDane();
+    JadroKlas().WyrejestrujKlase(TKWParam::KlasaStatyczna());
 }
 
 // Regression (5.11): reading an object element registered its objects though
