@@ -10,7 +10,9 @@
 #include "fuzz/KonwersjeLiczb_fuzz.h"
 #include "fuzz/Parsery_fuzz.h"
 #include "fuzz/PlikIni_fuzz.h"
+#include "fuzz/PlikObiektu_fuzz.h"
 #include "fuzz/SciezkiPol_fuzz.h"
+#include "fuzz/ZapisBinarny_fuzz.h"
 
 namespace kw::fuzz {
 
@@ -30,7 +32,9 @@ inline constexpr TCelFuzzera CeleFuzzera[] = {
     {"ParserTekstu_fuzz", SprawdzParserTekstu},
     {"ParserXML_fuzz", SprawdzParserXML},
     {"PlikIni_fuzz", SprawdzPlikIni},
+    {"PlikObiektu_fuzz", SprawdzPlikObiektu},
     {"SciezkiPol_fuzz", SprawdzSciezkiPol},
+    {"ZapisBinarny_fuzz", SprawdzZapisBinarny},
 };
 
 } // namespace kw::fuzz

@@ -188,6 +188,7 @@ public:
 
     // --- the value-list operations and overrides -------------------------------------------
     std::int32_t IleWartosci() const override { return FRozmiar; }
+    KW_UKLAD_BINARNY
     QString TekstowoElemNr(std::int32_t p_NrElem) const override;
     Variant VariantowoElemNr(std::int32_t p_NrElem) const override;
     // The values separated by single spaces.

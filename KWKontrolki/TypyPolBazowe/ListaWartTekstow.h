@@ -65,6 +65,7 @@ class TPoleStrList : public TListaWartTekstow
 {
 public:
     KW_KLASA(TPoleStrList, TListaWartBazowa)
+    KW_UKLAD_BINARNY
 
     // Every item followed by CR LF; writing replaces the items by the lines.
     QString JakoString() const override;
@@ -80,6 +81,7 @@ class TPoleWideStrList : public TListaWartTekstow
 {
 public:
     KW_KLASA(TPoleWideStrList, TListaWartBazowa)
+    KW_UKLAD_BINARNY
 
     // The list's text as UTF-8, each byte read as a code page 1250
     // character; writing reverses it.

@@ -17,6 +17,7 @@ class TListaWskObiektow : public TListaBazowa
 {
 public:
     KW_KLASA(TListaWskObiektow, TListaBazowa)
+    KW_UKLAD_BINARNY
 
     void PoPrzejeciuObiektow(TListaBazowa* p_Zrodlo, std::int32_t p_Od, std::int32_t p_Ile) override;
     bool UsunObiekty(TArgumenty p_JakiePola, TArgumenty p_JakieWartosci, TRozmiarLiter p_RozmLiter) override;

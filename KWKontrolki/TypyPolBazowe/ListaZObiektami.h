@@ -26,6 +26,8 @@ class TListaZObiektami : public TListaBazowa
 {
 public:
     KW_KLASA(TListaZObiektami, TListaBazowa)
+    KW_UKLAD_BINARNY
+    void DajObiektyDoZapisu(TZapisywaczDanych& p_Zapisywacz) const override;
 
     TObiektBazowy* DopiszPrzejetyObiekt(TObiektBazowy* p_Obiekt) override;
     void PoPrzejeciuObiektow(TListaBazowa* p_Zrodlo, std::int32_t p_Od, std::int32_t p_Ile) override;

@@ -158,6 +158,8 @@ class TObiekt : public TObiektBazowy
 public:
     using Meta = TKlasaTObiekt;
     KW_KLASA(TObiekt, TObiektBazowy)
+    KW_UKLAD_BINARNY
+    void DajObiektyDoZapisu(TZapisywaczDanych& p_Zapisywacz) const override;
 
     // --- fields -----------------------------------------------------------------
     // Field n, created if needed ("Błędny nr pola" when the class declares none).

@@ -232,6 +232,33 @@ public:
     // form gives the text "błędne użycie metody".
     QString DrzewoObiektu(int p_RozmiarAkap, int p_TypZapisu) const;
 
+    // --- the binary form and the file container (Part 6.1; ZapisBinarny*.cpp,
+    // PlikObiektu.cpp) ----------------------------------------------------------
+    // With a writer: this object's layout. Without one: a whole run (collect,
+    // sort, write) under this object's lock.
+    void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const override;
+    // With a reader: registers this object and reads its layout. Without one:
+    // a whole run (clear, read, fix the references up) under this object's
+    // lock; on failure every pointer read so far is reset and the error passed on.
+    void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) override;
+    // The layout of the class; the base has none and raises BladWywolania.
+    virtual void WykonajZapis(TStream& p_Strumien, TZapisywaczDanych& p_Zapisywacz) const;
+    virtual void WykonajOdczyt(TStream& p_Strumien, TOdczytywaczDanych& p_Odczytywacz);
+    // Adds this object and the objects it writes to the write list.
+    virtual void DajObiektyDoZapisu(TZapisywaczDanych& p_Zapisywacz) const;
+    // The CRC-32 register after a binary write run with the filter (none: all
+    // persistent fields); with the listed root fields only / all but them.
+    std::uint32_t DajWyroznikObiektu(const TFunCzyZapisac& p_Filtr = {}) const;
+    std::uint32_t DajWyroznikPol(TArgumenty p_Pola) const;
+    std::uint32_t DajWyroznikOprocz(TArgumenty p_Pola) const;
+    // The file container (see PlikObiektu.h for the forms and option bits).
+    // Writing to a named file replaces it only when the whole write succeeded.
+    void ZapiszWPliku(const QString& p_NazwaPliku, const QString& p_Identyfikator, std::uint16_t p_TypZapisu,
+                      const QString& p_SzablonXSL = {}, const QByteArray& p_Haslo = {},
+                      TStream* p_Plik = nullptr) const;
+    bool WczytajZPliku(const QString& p_NazwaPliku, const QString& p_Identyfikator, std::uint16_t p_TypZapisu,
+                       const QByteArray& p_Haslo = {}, TStream* p_Plik = nullptr, int p_TypKodowania = 0);
+
     std::int64_t ZajmowanaPamiec() const override;
     // The object's path when it has a parent.
     QString NazwaWKomunikacie() const override;

@@ -58,6 +58,7 @@ class TPoleByte : public TPoleCalkowitoliczbowe
 public:
     using Meta = TMetaPolaCalkowitego;
     KW_KLASA(TPoleByte, TPoleCalkowitoliczbowe)
+    KW_ZAPIS_BINARNY
 
     std::uint8_t Wartosc = 0;
 
@@ -83,6 +84,7 @@ class TPoleSmallint : public TPoleCalkowitoliczbowe
 public:
     using Meta = TMetaPolaCalkowitego;
     KW_KLASA(TPoleSmallint, TPoleCalkowitoliczbowe)
+    KW_ZAPIS_BINARNY
 
     std::int16_t Wartosc = 0;
 
@@ -108,6 +110,7 @@ class TPoleWord : public TPoleCalkowitoliczbowe
 public:
     using Meta = TMetaPolaCalkowitego;
     KW_KLASA(TPoleWord, TPoleCalkowitoliczbowe)
+    KW_ZAPIS_BINARNY
 
     std::uint16_t Wartosc = 0;
 
@@ -133,6 +136,7 @@ class TPoleInteger : public TPoleCalkowitoliczbowe
 public:
     using Meta = TMetaPolaCalkowitego;
     KW_KLASA(TPoleInteger, TPoleCalkowitoliczbowe)
+    KW_ZAPIS_BINARNY
 
     std::int32_t Wartosc = 0;
 
@@ -159,6 +163,7 @@ class TPoleCardinal : public TPoleCalkowitoliczbowe
 public:
     using Meta = TMetaPolaCalkowitego;
     KW_KLASA(TPoleCardinal, TPoleCalkowitoliczbowe)
+    KW_ZAPIS_BINARNY
 
     std::uint32_t Wartosc = 0;
 
@@ -185,6 +190,7 @@ class TPoleInt64 : public TPoleCalkowitoliczbowe
 public:
     using Meta = TMetaPolaCalkowitego;
     KW_KLASA(TPoleInt64, TPoleCalkowitoliczbowe)
+    KW_ZAPIS_BINARNY
 
     std::int64_t Wartosc = 0;
 

@@ -20,6 +20,7 @@ class TPoleDateTimeBazowe : public TPoleZmiennoprzecinkowe
 public:
     using Meta = TMetaPolaZmiennoprzecinkowego;
     KW_KLASA(TPoleDateTimeBazowe, TPoleZmiennoprzecinkowe)
+    KW_ZAPIS_BINARNY
 
     TDateTime Wartosc = 0;
 

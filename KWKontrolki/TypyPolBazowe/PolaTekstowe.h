@@ -20,6 +20,7 @@ public:
         Variant PustaWartosc() const override;
     };
     KW_KLASA(TPoleString, TPole)
+    KW_ZAPIS_BINARNY
 
     QString Wartosc;
 
@@ -53,6 +54,7 @@ public:
         Variant PustaWartosc() const override;
     };
     KW_KLASA(TPoleRawByteString, TPole)
+    KW_ZAPIS_BINARNY
 
     RawByteString Wartosc;
 
@@ -86,6 +88,7 @@ public:
         Variant PustaWartosc() const override;
     };
     KW_KLASA(TPoleWideString, TPole)
+    KW_ZAPIS_BINARNY
 
     QString Wartosc;
 

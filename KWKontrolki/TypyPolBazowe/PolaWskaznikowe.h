@@ -27,6 +27,7 @@ public:
         Variant PustaWartosc() const override;
     };
     KW_KLASA(TPoleWskObiektu, TPole)
+    KW_ZAPIS_BINARNY
 
     TObiektBazowy* Wartosc = nullptr;
 

@@ -35,6 +35,7 @@ class TPoleDouble : public TPoleZmiennoprzecinkowe
 public:
     using Meta = TMetaPolaZmiennoprzecinkowego;
     KW_KLASA(TPoleDouble, TPoleZmiennoprzecinkowe)
+    KW_ZAPIS_BINARNY
 
     double Wartosc = 0;
 
@@ -61,6 +62,7 @@ class TPoleCurrency : public TPoleZmiennoprzecinkowe
 public:
     using Meta = TMetaPolaZmiennoprzecinkowego;
     KW_KLASA(TPoleCurrency, TPoleZmiennoprzecinkowe)
+    KW_ZAPIS_BINARNY
 
     Currency Wartosc;
 

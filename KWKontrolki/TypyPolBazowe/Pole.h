@@ -36,6 +36,9 @@ class TPole;
 class TObiektBazowy;
 class TPorownywaczDanych;
 class TKopierDanych;
+class TStream;
+class TZapisywaczDanych;
+class TOdczytywaczDanych;
 
 // -1, 0 or +1.
 using TWynikPorownania = std::int16_t;
@@ -161,6 +164,12 @@ public:
         return EdytujDane(TArgumenty(p_ParamEdycji.begin(), p_ParamEdycji.size()), p_Podglad);
     }
 
+    // The binary form (Part 6.1, ZapisBinarny*.cpp): this field's payload
+    // written with p_Zapisywacz's options, and read back. The base has no
+    // payload and raises BladWywolania.
+    virtual void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const;
+    virtual void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz);
+
     // Frees an instance whose construction failed, swallowing a second error.
     static void ZwolnijNieudane(TPole* p_Pole) noexcept;
 
@@ -218,6 +227,16 @@ private:
     void SprawdzKopiowaneKlasy(const TPole* p_Pole, const TKopierDanych* p_Kopier) const;
     template <class> friend class TKlasaImpl;
 };
+
+// The binary form's two slots, declared by each field class that has a payload.
+#define KW_ZAPIS_BINARNY                                                                                     \
+    void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const override;             \
+    void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) override;
+
+// The binary layout slots of an object class (Part 6.1).
+#define KW_UKLAD_BINARNY                                                                                     \
+    void WykonajZapis(TStream& p_Strumien, TZapisywaczDanych& p_Zapisywacz) const override;                  \
+    void WykonajOdczyt(TStream& p_Strumien, TOdczytywaczDanych& p_Odczytywacz) override;
 
 // Makes a new instance of T through its virtual constructor.
 template <class T> KWPtr<T> Utworz(TObiektBazowy* p_Rodzic = nullptr)

@@ -17,6 +17,7 @@ public:
         Variant PustaWartosc() const override;
     };
     KW_KLASA(TPoleBoolean, TPole)
+    KW_ZAPIS_BINARNY
 
     // 0 or 1: the stored byte of the persistent forms.
     std::uint8_t Wartosc = 0;

@@ -29,6 +29,7 @@ class TArrayOfConst : public TObiektBazowy
 {
 public:
     KW_KLASA(TArrayOfConst, TObiektBazowy)
+    KW_UKLAD_BINARNY
 
     // The most elements growth by number may make: what the stored forms
     // count. A larger number raises "<class>.SetIleParam", as a negative does.
