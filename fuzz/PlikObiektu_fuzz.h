@@ -1,4 +1,4 @@
-// The file container (Part 6.1) on outside bytes: the first byte picks the
+// The file container on outside bytes: the first byte picks the
 // form (0 to 5), the second the flags (0x20, 0x40, 0x80, 0x100), the third the
 // identifier expected; the rest is the file. Reading gives the object or an
 // error re-worded "Błąd odczytu pliku ..." (kw::Exception), never a crash,

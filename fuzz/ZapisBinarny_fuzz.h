@@ -1,4 +1,4 @@
-// The binary reader (Part 6.1) on outside bytes: reading into the fuzz schema
+// The binary reader on outside bytes: reading into the fuzz schema
 // gives the object or the format's own error (kw::Exception: a short read, a
 // bound, a bad field number or position, the nesting limit), never a crash, a
 // hang or an allocation beyond the input. What reads is written, read and
@@ -8,6 +8,7 @@
 #include "KWKontrolki/TypyPolBazowe/ZapisBinarny.h"
 #include "fuzz/SchematFuzz.h"
 #include "fuzz/WejscieFuzzera.h"
+#include "platforma/Strumienie.h"
 
 namespace kw::fuzz {
 

@@ -1,7 +1,7 @@
-// The compact integers and strings of the binary form (Part 6.1).
+// The compact integers and strings of the binary form.
 //
 // KrotkaLiczba (0..0x7FFF), DlugaLiczba (0..0x7FFFFFFF) and DlugoscNapisu
-// (0..0x3FFFFFFF) mix byte orders exactly as the Part's table gives them. A
+// (0..0x3FFFFFFF) mix byte orders exactly as the format fixes them. A
 // string is DlugoscNapisu(n) and n bytes. Writers raise the stream write error
 // on a short write; readers raise the stream read error on a short read, and
 // before allocating they check that what a length announces can still be in

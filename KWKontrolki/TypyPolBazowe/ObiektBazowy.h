@@ -232,7 +232,7 @@ public:
     // form gives the text "błędne użycie metody".
     QString DrzewoObiektu(int p_RozmiarAkap, int p_TypZapisu) const;
 
-    // --- the binary form and the file container (Part 6.1; ZapisBinarny*.cpp,
+    // --- the binary form and the file container (ZapisBinarny*.cpp,
     // PlikObiektu.cpp) ----------------------------------------------------------
     // With a writer: this object's layout. Without one: a whole run (collect,
     // sort, write) under this object's lock.

@@ -1,4 +1,4 @@
-// The file container (Part 6.1): see PlikObiektu.h.
+// The file container: see PlikObiektu.h.
 #include "KWKontrolki/TypyPolBazowe/PlikObiektu.h"
 #include "KWKontrolki/TypyPolBazowe/StrumienieZlib.h"
 

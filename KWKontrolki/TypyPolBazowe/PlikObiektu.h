@@ -1,4 +1,4 @@
-// The file container of the stored forms (Part 6.1): identifier, form 3's
+// The file container of the stored forms: identifier, form 3's
 // resource header, zlib compression and Blowfish encryption around the body
 // of any form. TObiektBazowy::ZapiszWPliku / WczytajZPliku are its entries.
 //

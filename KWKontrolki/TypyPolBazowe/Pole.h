@@ -164,7 +164,7 @@ public:
         return EdytujDane(TArgumenty(p_ParamEdycji.begin(), p_ParamEdycji.size()), p_Podglad);
     }
 
-    // The binary form (Part 6.1, ZapisBinarny*.cpp): this field's payload
+    // The binary form (ZapisBinarny*.cpp): this field's payload
     // written with p_Zapisywacz's options, and read back. The base has no
     // payload and raises BladWywolania.
     virtual void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const;
@@ -233,7 +233,7 @@ private:
     void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const override;             \
     void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) override;
 
-// The binary layout slots of an object class (Part 6.1).
+// The binary layout slots of an object class.
 #define KW_UKLAD_BINARNY                                                                                     \
     void WykonajZapis(TStream& p_Strumien, TZapisywaczDanych& p_Zapisywacz) const override;                  \
     void WykonajOdczyt(TStream& p_Strumien, TOdczytywaczDanych& p_Odczytywacz) override;

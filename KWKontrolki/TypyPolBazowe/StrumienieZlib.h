@@ -1,4 +1,4 @@
-// The zlib streams of the file container (Part 6.1): a compressing writer at
+// The zlib streams of the file container: a compressing writer at
 // zlib's maximum level and an inflating reader, both with the zlib wrapper
 // (header 78 DA), not qCompress's length prefix. zlib stays out of this
 // header.

@@ -1,4 +1,4 @@
-// The binary write and read runs (Part 6.1): write list, position lookup,
+// The binary write and read runs: write list, position lookup,
 // registration, reference fix-up and the fingerprints.
 #include "KWKontrolki/TypyPolBazowe/ZapisBinarny.h"
 

@@ -1,4 +1,4 @@
-// The two run classes of the binary form (Part 6.1): TZapisywaczDanych
+// The two run classes of the binary form: TZapisywaczDanych
 // collects the write list, answers position lookups and holds the options of
 // one write run; TOdczytywaczDanych registers what is read, keeps the raw
 // reference positions aside and fixes them up at the end of the run.
@@ -63,7 +63,7 @@ public:
     // The position of p_Obiekt in the write list; -1 and false when it is not
     // there (null included).
     bool PodlegaZapisowi(const TObiektBazowy* p_Obiekt, std::int32_t& p_Pozycja);
-    // Whether field p_NrPola of p_Obiekt is written (see the Part).
+    // Whether field p_NrPola of p_Obiekt is written.
     virtual bool CzyZapisacPoleObiektu(std::int16_t p_NrPola, const TObiektBazowy* p_Obiekt);
 
     // The bytes of a text: normalised when p_Normalizuj and a function is set;

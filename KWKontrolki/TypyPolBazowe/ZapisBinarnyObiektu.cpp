@@ -1,4 +1,4 @@
-// The binary layouts of objects, object lists and value lists (Part 6.1):
+// The binary layouts of objects, object lists and value lists:
 // the field bitmap of TObiekt, the counted lists, and the write-list
 // collection that gives references their positions.
 #include "KWKontrolki/TypyPolBazowe/LiczbyZwarte.h"

@@ -1,4 +1,4 @@
-// The payloads of the field classes in the binary form (Part 6.1): fixed-size
+// The payloads of the field classes in the binary form: fixed-size
 // little-endian values, strings, and pointers as write-list positions.
 #include "KWKontrolki/TypyPolBazowe/LiczbyZwarte.h"
 #include "KWKontrolki/TypyPolBazowe/PolaCalkowite.h"

@@ -1,4 +1,4 @@
-// The binary layout of parameter arrays (Parts 6.1, 5.11): a count, then per
+// The binary layout of parameter arrays: a count, then per
 // element its kind's tag and payload.
 //
 // Pointer and interface elements write the low 32 bits of the address (a

@@ -1,4 +1,4 @@
-// The file container (Part 6.1): identifier, byte-order mark, compression,
+// The file container: identifier, byte-order mark, compression,
 // encryption, the resource header, error texts, and saves that never destroy
 // the previous file.
 #include "KWKontrolki/TypyPolBazowe/PlikObiektu.h"

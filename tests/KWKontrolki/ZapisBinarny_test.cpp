@@ -1,4 +1,4 @@
-// The binary form (Part 6.1): golden bytes, round trips and hostile input.
+// The binary form: golden bytes, round trips and hostile input.
 #include "KWKontrolki/TypyPolBazowe/JadroKlas.h"
 #include "KWKontrolki/TypyPolBazowe/LiczbyZwarte.h"
 #include "KWKontrolki/TypyPolBazowe/Parametry.h"
@@ -11,7 +11,7 @@
 
 namespace kw {
 
-// The class of the Part notes' golden case.
+// The class of the golden case below.
 class TWzorcowa : public TObiekt
 {
     KW_KLASA(TWzorcowa, TObiekt)
