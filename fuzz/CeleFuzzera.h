@@ -8,6 +8,7 @@
 #include "fuzz/KWStringList_fuzz.h"
 #include "fuzz/KodowanieZnakow_fuzz.h"
 #include "fuzz/KonwersjeLiczb_fuzz.h"
+#include "fuzz/ListaCSV_fuzz.h"
 #include "fuzz/PlikIni_fuzz.h"
 #include "fuzz/SciezkiPol_fuzz.h"
 
@@ -25,6 +26,7 @@ inline constexpr TCelFuzzera CeleFuzzera[] = {
     {"KWStringList_fuzz", SprawdzKWStringList},
     {"KodowanieZnakow_fuzz", SprawdzKodowanieZnakow},
     {"KonwersjeLiczb_fuzz", SprawdzKonwersjeLiczb},
+    {"ListaCSV_fuzz", SprawdzListaCSV},
     {"PlikIni_fuzz", SprawdzPlikIni},
     {"SciezkiPol_fuzz", SprawdzSciezkiPol},
 };
