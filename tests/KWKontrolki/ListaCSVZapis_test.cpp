@@ -213,6 +213,17 @@ TEST(ListaCSVZapis, ABadSelectorKindNamesWhereItWasMet)
     }
 }
 
+TEST(ListaCSVZapis, APointerListWritesTheElementsItPointsAt)
+{
+    auto lista = Lista({"a", "b"});
+    auto wskazania = Utworz<TListaWskObiektow>();
+    wskazania->DodajObiekt(lista->ObiektyListy(1));
+    wskazania->DodajObiekt(lista->ObiektyListy(0));
+    TOpcjeZapisu opcje;
+    opcje.Naglowek = true;
+    EXPECT_EQ(Zapisz(*wskazania, opcje), QByteArray("Nazwa;Ilosc;Data;Pod\r\nb\r\na\r\n"));
+}
+
 TEST(ListaCSVZapis, AnEmptyListWritesNothing)
 {
     auto lista = Lista({});
