@@ -3,12 +3,32 @@
 #include "KWKontrolki/TypyPolBazowe/KomunikatyModelu.h"
 #include "platforma/PlikZwykly.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace kw::CSV {
 
+namespace {
+
+// Something that exists under the name but is not a regular file (a FIFO, a
+// device, a directory, through links or not).
+bool JestInnyNizZwykly(const QString& p_NazwaPliku)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(p_NazwaPliku).constData(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+} // namespace
+
 TPlikZapisu::TPlikZapisu(const QString& p_NazwaPliku) : FPlik(p_NazwaPliku)
 {
+    // Saving renames a new file over the old one, which would put a regular
+    // file in place of a device or a FIFO.
+    if (JestInnyNizZwykly(p_NazwaPliku))
+        throw EFCreateError(
+            QStringLiteral("Cannot create file \"%1\". Not a regular file").arg(p_NazwaPliku));
     if (!FPlik.open(QIODevice::WriteOnly))
         throw EFCreateError(
             QStringLiteral("Cannot create file \"%1\". %2").arg(p_NazwaPliku, FPlik.errorString()));
@@ -53,11 +73,13 @@ QByteArray WczytajPlik(const QString& p_NazwaPliku)
 
 QByteArray WczytajStrumien(TStream& p_Strumien)
 {
-    // The size a stream reports only sizes the first block: reading goes on
-    // until the stream gives nothing, never past the ceiling.
+    // The size a stream reports only sizes the first block (a stream may
+    // claim more than it holds): reading goes on until the stream gives
+    // nothing, never past the ceiling.
+    constexpr qint64 pierwszyBlok = qint64(64) << 20;
     const qint64 zostalo = std::max<qint64>(p_Strumien.Size() - p_Strumien.Position(), 0);
     QByteArray bajty;
-    bajty.resize(qsizetype(std::min(zostalo, MaksRozmiarDanych) + 1));
+    bajty.resize(qsizetype(std::min(zostalo, pierwszyBlok) + 1));
     qint64 przeczytano = 0;
     for (;;) {
         if (przeczytano == bajty.size()) {

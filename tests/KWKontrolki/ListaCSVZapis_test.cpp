@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <vector>
 
 namespace kw {
@@ -266,6 +267,22 @@ TEST(ListaCSVZapis, ANamedFileIsReplacedOnlyByAWholeWrite)
     EXPECT_TRUE(blad.startsWith(QStringLiteral("Błąd zapisu pliku %1:\r").arg(plik))) << blad;
     EXPECT_EQ(testy::ZawartoscPliku(plik), QByteArray("a\r\nb\r\n"));
     EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files), QStringList{QStringLiteral("dane.csv")});
+}
+
+TEST(ListaCSVZapis, WhatIsNotARegularFileIsNotReplaced)
+{
+    QTemporaryDir katalog;
+    const QString fifo = katalog.filePath(QStringLiteral("fifo.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto lista = Lista({"a"});
+    for (const QString& zly : {fifo, katalog.path()}) {
+        const QString blad = KomunikatBledu<EFCreateError>(
+            [&] { lista->ZapiszWPlikuCSV(zly, {}, {}, ';', false, TTypKodowaniaCSV::tkcWin1250); });
+        EXPECT_EQ(blad, QStringLiteral("Błąd utworzenia pliku\"%1\". Not a regular file").arg(zly));
+    }
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST(ListaCSVZapis, AFileThatCannotBeCreatedIsNamedInTheMessage)
