@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kw {
@@ -23,17 +24,20 @@ public:
     TZapisLiniiCSV(TStream& p_Strumien, char p_Separator, TTypKodowaniaCSV p_TypKodowania,
                    bool p_ZawszeCudzyslow)
         : FStrumien(p_Strumien), FSeparator(p_Separator), FTypKodowania(p_TypKodowania),
-          FZawszeCudzyslow(p_ZawszeCudzyslow)
+          FZawszeCudzyslow(p_ZawszeCudzyslow), FPierwszaWPliku(p_TypKodowania != TTypKodowaniaCSV::tkcUTF8)
     {}
 
     void Komorka(const QString& p_Tekst)
     {
-        if (FKomorek++ > 0)
+        if (FKomorek++ > 0) {
             FLinia.append(FSeparator);
+            FPierwszaWPliku = false;
+        }
         if (p_Tekst.isEmpty())
             return;
         const QByteArray bajty = CSV::KodujKomorke(p_Tekst, FTypKodowania);
-        if (FZawszeCudzyslow || WymagaCudzyslowu(bajty))
+        const bool pierwszaWPliku = std::exchange(FPierwszaWPliku, false);
+        if (FZawszeCudzyslow || WymagaCudzyslowu(bajty) || (pierwszaWPliku && WygladaNaZnacznik(bajty)))
             DopiszWCudzyslowie(bajty);
         else
             FLinia.append(bajty);
@@ -56,6 +60,13 @@ private:
         return false;
     }
 
+    // A file whose first bytes are a byte order mark is read as UTF-16 or
+    // loses them: 8-bit text that starts so is quoted to read back whole.
+    static bool WygladaNaZnacznik(const QByteArray& p_Bajty)
+    {
+        return p_Bajty.startsWith(CSV::ZnacznikUtf16LE) || p_Bajty.startsWith(CSV::ZnacznikUtf8);
+    }
+
     // Quotes doubled; a CR without its LF gets one, so a reader that ends a
     // line at CR LF keeps the text whole.
     void DopiszWCudzyslowie(const QByteArray& p_Bajty)
@@ -76,6 +87,9 @@ private:
     const char FSeparator;
     const TTypKodowaniaCSV FTypKodowania;
     const bool FZawszeCudzyslow;
+    // No byte of the file is written yet (8-bit encodings only: UTF-8 starts
+    // with its mark).
+    bool FPierwszaWPliku;
     QByteArray FLinia;
     int FKomorek = 0;
 };

@@ -110,6 +110,36 @@ TEST(ListaCSVZapis, EncodingsGiveTheirBytes)
     }
 }
 
+TEST(ListaCSVZapis, AFirstCellThatLooksLikeAByteOrderMarkIsQuoted)
+{
+    struct TPrzypadek
+    {
+        const char* Nazwa;
+        TTypKodowaniaCSV Kodowanie;
+        QByteArray Oczekiwane;
+    };
+    const TPrzypadek przypadki[] = {
+        {"˙ţa", TTypKodowaniaCSV::tkcWin1250,
+         "\"\xFF\xFE"
+         "a\"\r\n\xFF\xFE"
+         "a\r\n"},
+        {"ď»żb", TTypKodowaniaCSV::tkcWin1250,
+         "\"\xEF\xBB\xBF"
+         "b\"\r\n\xEF\xBB\xBF"
+         "b\r\n"},
+        {"˙ţa", TTypKodowaniaCSV::tkcUTF8,
+         "\xEF\xBB\xBF\xCB\x99\xC5\xA3"
+         "a\r\n\xCB\x99\xC5\xA3"
+         "a\r\n"},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        auto lista = Lista({p.Nazwa, p.Nazwa});
+        TOpcjeZapisu opcje;
+        opcje.Kodowanie = p.Kodowanie;
+        EXPECT_EQ(Zapisz(*lista, opcje), p.Oczekiwane) << p.Nazwa;
+    }
+}
+
 TEST(ListaCSVZapis, TwoElementsWithAHeaderInUtf8)
 {
     auto lista = Lista({"a;b", "x\"y"});
