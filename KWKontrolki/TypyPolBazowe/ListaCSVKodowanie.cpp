@@ -2,6 +2,8 @@
 
 #include "platforma/KodowanieZnakow.h"
 
+#include <QStringDecoder>
+
 namespace kw::CSV {
 
 QByteArray KodujKomorke(QStringView p_Tekst, TTypKodowaniaCSV p_TypKodowania)
@@ -21,8 +23,11 @@ QByteArray KodujKomorke(QStringView p_Tekst, TTypKodowaniaCSV p_TypKodowania)
 QString DekodujKomorke(QByteArrayView p_Bajty, TTypKodowaniaCSV p_TypKodowania)
 {
     switch (p_TypKodowania) {
-    case TTypKodowaniaCSV::tkcUTF8:
-        return QString::fromUtf8(p_Bajty);
+    case TTypKodowaniaCSV::tkcUTF8: {
+        // The file's mark is gone already: a cell's leading U+FEFF is text.
+        QStringDecoder dekoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return dekoder.decode(p_Bajty);
+    }
     case TTypKodowaniaCSV::tkcISO88592:
         return PolskiAnsiNaUnicode(Iso88592NaCp1250(p_Bajty));
     case TTypKodowaniaCSV::tkcDomyslny:
