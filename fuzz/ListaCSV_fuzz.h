@@ -4,6 +4,9 @@
 // how columns are mapped. A file that reads is written back and read again:
 // the second writing must give the same bytes as the first.
 //
+// Fields whose text form is a round trip only: a WideString field's text form
+// is code page 1250 bytes read as UTF-8, which loses text by design.
+//
 // The classes are defined here, so this header goes into one file per
 // program.
 #pragma once
@@ -19,7 +22,7 @@ namespace kw::fuzz {
 class TWierszFuzzCSV : public TObiekt
 {
     KW_KLASA(TWierszFuzzCSV, TObiekt)
-    KW_POLA(Wl::String("Nazwa"), Wl::Integer("Ilosc"), Wl::Date("Data"), Wl::WideString("Opis"))
+    KW_POLA(Wl::String("Nazwa"), Wl::Integer("Ilosc"), Wl::Date("Data"), Wl::String("Opis"))
 
 protected:
     TWierszFuzzCSV() = default;

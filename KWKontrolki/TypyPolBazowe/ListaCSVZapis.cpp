@@ -49,6 +49,7 @@ public:
         FStrumien.WriteBuffer(FLinia);
         FLinia.clear();
         FKomorek = 0;
+        FPierwszaWPliku = false;
     }
 
 private:
