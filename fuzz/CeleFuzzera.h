@@ -8,6 +8,7 @@
 #include "fuzz/KWStringList_fuzz.h"
 #include "fuzz/KodowanieZnakow_fuzz.h"
 #include "fuzz/KonwersjeLiczb_fuzz.h"
+#include "fuzz/ListaCSV_fuzz.h"
 #include "fuzz/Parsery_fuzz.h"
 #include "fuzz/PlikIni_fuzz.h"
 #include "fuzz/PlikObiektu_fuzz.h"
@@ -28,6 +29,7 @@ inline constexpr TCelFuzzera CeleFuzzera[] = {
     {"KWStringList_fuzz", SprawdzKWStringList},
     {"KodowanieZnakow_fuzz", SprawdzKodowanieZnakow},
     {"KonwersjeLiczb_fuzz", SprawdzKonwersjeLiczb},
+    {"ListaCSV_fuzz", SprawdzListaCSV},
     {"ParserJSON_fuzz", SprawdzParserJSON},
     {"ParserTekstu_fuzz", SprawdzParserTekstu},
     {"ParserXML_fuzz", SprawdzParserXML},

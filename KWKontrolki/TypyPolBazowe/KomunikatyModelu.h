@@ -84,6 +84,17 @@ inline constexpr char PoleZrodloweNieObiekt[] = "pole źródłowe nie dziedziczy
 // Moving between an object and one inside it would free what is being moved.
 inline constexpr char ZrodloICelWJednymDrzewie[] = "źródło i cel w jednym drzewie obiektów";
 
+// CSV files of lists.
+inline constexpr char BladUtworzeniaPliku[] = "Błąd utworzenia pliku";
+inline constexpr char BladZapisuPliku[] = "Błąd zapisu pliku %1:\r%2";
+inline constexpr char BladOtwarciaPliku[] = "Błąd otwarcia pliku %1:\r%2";
+inline constexpr char BladOdczytuPliku[] = "Błąd odczytu pliku %1:\r%2";
+inline constexpr char BlednaWartoscIndeksu[] = "%1: Błędna wartość indeksu = %2";
+inline constexpr char BladPolaCSV[] = "pole %1: %2";
+inline constexpr char BladLiniiCSV[] = "Linia %1: %2";
+// More data than a reader takes in at once.
+inline constexpr char CSVZaDuzo[] = "dane CSV przekraczają %1 B";
+
 // Class registry.
 inline constexpr char NieznanyTypPola[] = "%1: nieznany typ pola %2";
 inline constexpr char BladOpisuKlasy[] = "Błąd generowania opisu klasy %1 dla pola %2: %3";

@@ -16,6 +16,7 @@
 // error; ZamienObiekty and an explicit JestObiekt start must be valid.
 #pragma once
 
+#include "KWKontrolki/TypyPolBazowe/ListaCSVKodowanie.h"
 #include "KWKontrolki/TypyPolBazowe/ListaEnumeratory.h"
 #include "KWKontrolki/TypyPolBazowe/ObiektBazowy.h"
 #include "KWKontrolki/TypyPolBazowe/RodzajSortowania.h"
@@ -32,6 +33,7 @@ namespace kw {
 class TListaBazowa;
 class TListaWskObiektow;
 class TObiekt;
+class TStream;
 
 inline constexpr std::int32_t MaxInt = std::numeric_limits<std::int32_t>::max();
 
@@ -303,6 +305,18 @@ public:
                              const TFunWgPozycji& p_Funkcja);
     bool WpiszDaneDoPolWgFun(TArgumenty p_KtorePola, TArgumenty p_JakieWartosci,
                              const TFunWgObiektu& p_Funkcja);
+
+    // --- CSV files (ListaCSVZapis.cpp) ------------------------------------------------
+    // One line per element, one cell per field (p_KtorePola: numbers or
+    // paths; empty: every field), optionally a header line of p_NazwyKolumn
+    // (numbers: the field's alias) or the aliases. Into p_Strumien from its
+    // position when given (p_NazwaPliku only names it in messages), else into
+    // the named file, which is replaced only when the whole file was written.
+    // Date-time cells use p_FormatDaty, or the kernel's CSV settings.
+    void ZapiszWPlikuCSV(const QString& p_NazwaPliku, TArgumenty p_KtorePola, TArgumenty p_NazwyKolumn,
+                         char p_Separator, bool p_ZapiszNaglowek, TTypKodowaniaCSV p_TypKodowania,
+                         TStream* p_Strumien = nullptr, bool p_WszystkiePola = false,
+                         const TFormatSettings* p_FormatDaty = nullptr, bool p_ZawszeCudzyslow = false);
 
     // --- overrides of the object ------------------------------------------------------------------
     TSekcja* Sekcja() const noexcept override { return Rodzic() != nullptr ? Rodzic()->Sekcja() : nullptr; }

@@ -86,6 +86,19 @@ public:
     // copies them.
     virtual void PrzepnijLubKopiuj(TListaObiektow* Dane);
 
+    // --- CSV files (ListaCSVOdczyt.cpp) -----------------------------------------------
+    // Empties the list and appends one new element per line of the file or of
+    // p_Strumien (from its position; p_NazwaPliku then only names it), cells
+    // going to the fields p_KtorePola names (numbers or paths; empty: field i
+    // takes cell i) from the columns p_KtoreKolumny names (numbers, or header
+    // names with p_JestNaglowek). A file starting FF FE is UTF-16 whatever
+    // p_TypKodowania says. An error on a line ends the reading with
+    // "Linia <n>: ..."; the elements read so far stay.
+    void WczytajZPlikuCSV(const QString& p_NazwaPliku, TArgumenty p_KtorePola, TArgumenty p_KtoreKolumny,
+                          char p_Separator, bool p_JestNaglowek, TTypKodowaniaCSV p_TypKodowania,
+                          TStream* p_Strumien = nullptr, bool p_ZglosBrakKol = false,
+                          const TFormatSettings* p_FormatDaty = nullptr, bool p_IgnorujCudzyslow = false);
+
     // A new instance of the element class, not added; with p_ZRodzicem the
     // list is its nominal parent.
     KWPtr<TObiektBazowy> TworzElemListy(bool p_ZRodzicem = true);
