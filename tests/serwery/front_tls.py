@@ -13,6 +13,7 @@ Prints "PORT <n>" on stdout once it accepts connections on 127.0.0.1.
 
 import argparse
 import os
+import select
 import socket
 import socketserver
 import ssl
@@ -22,20 +23,25 @@ import threading
 IDLE_TIMEOUT = 30
 
 
-def relay(source, target):
+def relay(tls, backend):
+    """Relays both ways in one thread: an SSL socket must not be read and
+    written from two threads at once."""
+    sockets = [tls, backend]
     try:
         while True:
-            data = source.recv(65536)
-            if not data:
-                break
-            target.sendall(data)
+            readable = [tls] if tls.pending() else []
+            if not readable:
+                readable, _, _ = select.select(sockets, [], [], IDLE_TIMEOUT)
+                if not readable:
+                    return
+            for source in readable:
+                target = backend if source is tls else tls
+                data = source.recv(65536)
+                if not data:
+                    return
+                target.sendall(data)
     except OSError:
         pass
-    finally:
-        try:
-            target.shutdown(socket.SHUT_WR)
-        except OSError:
-            pass
 
 
 class Handler(socketserver.BaseRequestHandler):
@@ -54,10 +60,7 @@ class Handler(socketserver.BaseRequestHandler):
         except OSError:
             tls.close()
             return
-        back = threading.Thread(target=relay, args=(backend, tls), daemon=True)
-        back.start()
         relay(tls, backend)
-        back.join(IDLE_TIMEOUT)
         for s in (backend, tls):
             try:
                 s.close()
