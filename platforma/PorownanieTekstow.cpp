@@ -56,7 +56,12 @@ int Znak(int p_Wartosc)
 template <typename F> int PorownajWg(QStringView p_A, QStringView p_B, F p_Waga)
 {
     const qsizetype n = std::min(p_A.size(), p_B.size());
-    for (qsizetype i = 0; i < n; ++i) {
+    // Equal code units weigh the same, so a common prefix (sorted texts share
+    // long ones) is skipped without looking its weights up.
+    qsizetype i = 0;
+    while (i < n && p_A[i] == p_B[i])
+        ++i;
+    for (; i < n; ++i) {
         const int roznica = int(p_Waga(p_A[i].unicode())) - int(p_Waga(p_B[i].unicode()));
         if (roznica != 0)
             return Znak(roznica);

@@ -420,7 +420,9 @@ private:
     template <class TWybor>
     double ZbierzWartosci(std::int16_t p_NrPola, std::int32_t p_ZacznijOd, std::int32_t p_ZakonczNa,
                           TWybor p_Wybor) const;
-    bool Sortuj(const std::function<TWynikPorownania(TObiektBazowy*, TObiektBazowy*)>& p_Porownaj);
+    // The quicksort; a template (defined where the sorts are), so the order is
+    // called directly at every comparison.
+    template <class TPorownaj> bool Sortuj(TPorownaj& p_Porownaj);
     bool JestWgFun(const std::function<bool(std::int32_t)>& p_Warunek, std::int32_t& p_Gdzie,
                    TRodzajWyszukiwania p_JakSzukac, std::int32_t p_ZacznijOd) const;
 

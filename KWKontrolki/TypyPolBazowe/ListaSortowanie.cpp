@@ -19,20 +19,19 @@ namespace kw {
 
 namespace {
 
-using TPorownanie = std::function<TWynikPorownania(TObiektBazowy*, TObiektBazowy*)>;
-
 TWynikPorownania Znak(int p_Wynik)
 {
     return TWynikPorownania((p_Wynik > 0) - (p_Wynik < 0));
 }
 
 // Element A against B on one field, as the sort sees them: a field present in
-// one element only sorts after, unless it holds its type's default.
+// one element only sorts after, unless it holds its type's default. The
+// caller holds the list's lock: the flags are read under it, as the values are.
 TWynikPorownania PorownajPoleNr(TObiekt& p_A, TObiekt& p_B, std::int16_t p_Nr,
                                 TPorownywaczDanych& p_Porownywacz)
 {
-    const bool a = p_A.MaWartosc(p_Nr);
-    const bool b = p_B.MaWartosc(p_Nr);
+    const bool a = p_A.MaWartoscWewn(p_Nr);
+    const bool b = p_B.MaWartoscWewn(p_Nr);
     const TPole* poleA = p_A.IstniejacePole(p_Nr);
     const TPole* poleB = p_B.IstniejacePole(p_Nr);
     if (a && b) {
@@ -78,7 +77,7 @@ public:
     {
         if (p_A == nullptr || p_B == nullptr)
             return p_A == p_B ? 0 : p_A == nullptr ? -1 : 1;
-        if (!p_A->Jest<TObiekt>() || !p_B->Jest<TObiekt>()) {
+        if (!JestTObiektem(*p_A) || !JestTObiektem(*p_B)) {
             FPorownywacz.ObiektCo = p_A;
             FPorownywacz.ObiektZCzym = p_B;
             FPorownywacz.ZerujListy();
@@ -103,6 +102,19 @@ public:
     }
 
 private:
+    // A sort meets one or a few element classes: the last class found to be
+    // a TObiekt answers without walking the class tree again.
+    bool JestTObiektem(const TObiektBazowy& p_Obiekt)
+    {
+        const TKlasaObiektu* klasa = &p_Obiekt.Klasa();
+        if (klasa == FKlasaTObiektu)
+            return true;
+        if (!p_Obiekt.Jest<TObiekt>())
+            return false;
+        FKlasaTObiektu = klasa;
+        return true;
+    }
+
     TRodzajSortowania Kierunek(std::size_t p_Pole) const
     {
         if (FKierunki.empty())
@@ -113,11 +125,12 @@ private:
     std::vector<TSelektorPola> FSelektory;
     std::span<const TRodzajSortowania> FKierunki;
     TPorownywaczDanych FPorownywacz;
+    const TKlasaObiektu* FKlasaTObiektu = nullptr;
 };
 
 } // namespace
 
-bool TListaBazowa::Sortuj(const TPorownanie& p_Porownaj)
+template <class TPorownaj> bool TListaBazowa::Sortuj(TPorownaj& p_Porownaj)
 {
     TBlokada blokada(*this);
     if (IleObiektow() < 2)
@@ -167,7 +180,7 @@ bool TListaBazowa::PosortujWgPol(TArgumenty p_JakiePola, std::span<const TRodzaj
     if (IleObiektow() < 2)
         return false;
     TPorzadekWgPol porzadek(p_JakiePola, p_Kierunki, p_RozmLiter, p_LocaleID);
-    return Sortuj(std::ref(porzadek));
+    return Sortuj(porzadek);
 }
 
 bool TListaBazowa::PosortujWgPol(TArgumenty p_JakiePola, TRodzajSortowania p_Kierunek,
@@ -179,10 +192,14 @@ bool TListaBazowa::PosortujWgPol(TArgumenty p_JakiePola, TRodzajSortowania p_Kie
 
 bool TListaBazowa::PosortujWgFun(const TFunPorownania& p_FunPorownania)
 {
-    if (p_FunPorownania)
-        return Sortuj(
-            [&](TObiektBazowy* p_A, TObiektBazowy* p_B) { return Znak(p_FunPorownania(p_A, p_B)); });
-    return Sortuj([this](TObiektBazowy* p_A, TObiektBazowy* p_B) { return PorownajObiekty(p_A, p_B); });
+    if (p_FunPorownania) {
+        auto funkcja = [&](TObiektBazowy* p_A, TObiektBazowy* p_B) {
+            return Znak(p_FunPorownania(p_A, p_B));
+        };
+        return Sortuj(funkcja);
+    }
+    auto domyslna = [this](TObiektBazowy* p_A, TObiektBazowy* p_B) { return PorownajObiekty(p_A, p_B); };
+    return Sortuj(domyslna);
 }
 
 bool TListaBazowa::ListaMaPosortowanie(TArgumenty p_JakiePola, std::span<const TRodzajSortowania> p_Kierunki,

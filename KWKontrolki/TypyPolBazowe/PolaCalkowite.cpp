@@ -398,6 +398,16 @@ TWynikPorownania TPoleInteger::Porownaj(const TPole* p_Pole, TPorownywaczDanych*
     return Znak(Wartosc, static_cast<const TPoleInteger*>(p_Pole)->Wartosc);
 }
 
+TWynikPorownania TPoleInteger::PorownajZCecha(const TVarRec& p_Cecha, TRozmiarLiter p_RozmLiter,
+                                              std::uint32_t p_LocaleID) const
+{
+    // An integer criterion (a bisection step on a sorted list, most often)
+    // compares as the variant rule would, without making a variant.
+    if (p_Cecha.VType() == vtInteger)
+        return Znak(std::int64_t(p_Cecha.VInteger()), std::int64_t(Wartosc));
+    return TPole::PorownajZCecha(p_Cecha, p_RozmLiter, p_LocaleID);
+}
+
 double TPoleInteger::JakoDouble() const
 {
     return double(Wartosc);

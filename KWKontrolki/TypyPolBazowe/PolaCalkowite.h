@@ -148,6 +148,8 @@ public:
     QString WartWgMaski(const QString& p_Maska, const TFormatSettings* p_FS) const override;
     void KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier) override;
     TWynikPorownania Porownaj(const TPole* p_Pole, TPorownywaczDanych* p_Porownywacz) const override;
+    TWynikPorownania PorownajZCecha(const TVarRec& p_Cecha, TRozmiarLiter p_RozmLiter,
+                                    std::uint32_t p_LocaleID) const override;
     double JakoDouble() const override;
     std::int32_t JakoInteger() const override;
 

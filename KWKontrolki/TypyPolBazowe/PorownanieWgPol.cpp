@@ -127,14 +127,14 @@ TWynikPorownania TObiekt::WykonajPorownWgPol(const TObiektBazowy* p_Obiekt, TArg
 {
     static const QString metoda = QStringLiteral("WykonajPorownWgPol");
     SprawdzObiektDoPorownania(*this, p_Obiekt, metoda);
-    std::vector<TSelektorPola> selektory;
-    selektory.reserve(p_JakiePola.size());
+    // Every selector is checked, even past the field that decides.
     for (const TVarRec& argument : p_JakiePola)
-        selektory.push_back(TSelektorPola::Czytaj(argument, u"PWP"));
+        (void)TSelektorPola::Czytaj(argument, u"PWP");
     if (!Pokrewne(*this, *p_Obiekt)) {
         // Objects of unrelated classes compare only on what both have.
         const std::int16_t ostatnie = OstatniePolePrzodka(Klasa(), p_Obiekt->Klasa());
-        for (const TSelektorPola& selektor : selektory) {
+        for (const TVarRec& argument : p_JakiePola) {
+            const TSelektorPola selektor = TSelektorPola::Czytaj(argument, u"PWP");
             const std::optional<std::int16_t> nr = selektor.NrPola();
             const bool jest = selektor.JestNumerem()
                                   ? nr && *nr >= 0 && *nr <= ostatnie
@@ -145,10 +145,14 @@ TWynikPorownania TObiekt::WykonajPorownWgPol(const TObiektBazowy* p_Obiekt, TArg
                 QString::fromUtf8(M::PorownanieInnegoTypu).arg(ClassName(), metoda, p_Obiekt->ClassName()));
         }
     }
-    for (const TSelektorPola& selektor : selektory)
+    // Duplicate removal calls this for every pair: the selectors are read in
+    // place, with no array to allocate.
+    for (const TVarRec& argument : p_JakiePola) {
+        const TSelektorPola selektor = TSelektorPola::Czytaj(argument, u"PWP");
         if (const TWynikPorownania wynik = PorownajWartosci(
                 WartoscWgSelektora(*this, selektor), WartoscWgSelektora(*p_Obiekt, selektor), p_Porownywacz))
             return wynik;
+    }
     return 0;
 }
 
