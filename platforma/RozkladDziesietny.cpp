@@ -132,7 +132,7 @@ TRozkladDziesietny RozlozKwote(std::int64_t p_Dziesieciotysieczne, int p_Precyzj
     // The magnitude as unsigned, so the most negative value has one too.
     std::uint64_t modul =
         wynik.Ujemna ? 0 - std::uint64_t(p_Dziesieciotysieczne) : std::uint64_t(p_Dziesieciotysieczne);
-    char bufor[24];
+    char bufor[24] = {};
     const auto koniec = std::to_chars(bufor, bufor + sizeof bufor, modul).ptr;
     wynik.LiczbaCyfr = int(koniec - bufor);
     std::memcpy(wynik.Cyfry, bufor, std::size_t(wynik.LiczbaCyfr));
