@@ -2,7 +2,7 @@
 // gives the object or the format's own error (kw::Exception: a short read, a
 // bound, a bad field number or position, the nesting limit), never a crash, a
 // hang or an allocation beyond the input. What reads is written and read
-// back until it settles: after one round the form must be a fixed point.
+// back until it settles, which it must within the nesting limit.
 #pragma once
 
 #include "KWKontrolki/TypyPolBazowe/ZapisBinarny.h"
@@ -38,15 +38,19 @@ inline void SprawdzZapisBinarny(QByteArrayView p_Wejscie)
         return;
     }
     // A hostile input may hold what a writer never writes (an empty list that
-    // a pointer names): its first writing drops that, so it is the form after
-    // one round that must read back exactly as written.
-    const QByteArray pierwszy = ZapiszWezel(*wezel);
-    auto kopia = Utworz<TWezelFuzz>();
-    WczytajWezel(*kopia, pierwszy);
-    const QByteArray drugi = ZapiszWezel(*kopia);
-    auto trzecia = Utworz<TWezelFuzz>();
-    WczytajWezel(*trzecia, drugi);
-    Wymagaj(ZapiszWezel(*trzecia) == drugi, "the binary form does not read back as written");
+    // a pointer names): each writing drops one level of that, so the form must
+    // settle within the nesting limit and then read back exactly as written.
+    QByteArray poprzedni = ZapiszWezel(*wezel);
+    for (int runda = 0;; ++runda) {
+        auto kopia = Utworz<TWezelFuzz>();
+        WczytajWezel(*kopia, poprzedni);
+        QByteArray nastepny = ZapiszWezel(*kopia);
+        if (nastepny == poprzedni)
+            return;
+        Wymagaj(runda < MaksGlebokoscDrzewa && nastepny.size() <= poprzedni.size(),
+                "the binary form does not settle when read back");
+        poprzedni = std::move(nastepny);
+    }
 }
 
 } // namespace kw::fuzz
